@@ -1,0 +1,31 @@
+// A file or a block device, for the console tool on Linux.
+#pragma once
+
+#include "erase/device.h"
+
+namespace blanquet {
+
+class PosixDevice : public EraseDevice {
+ public:
+  PosixDevice() = default;
+  ~PosixDevice() override;
+  PosixDevice(const PosixDevice&) = delete;
+  PosixDevice& operator=(const PosixDevice&) = delete;
+
+  bool OpenForQuery(const std::string& name) override;
+  GeometryResult QueryGeometry(DiskGeometry* geometry) override;
+  std::uint64_t QueryLength() override;
+  void CloseQuery() override;
+  bool IsOpticalDrive(const std::string& name) override;
+  bool OpenForWriting(const std::string& name) override;
+  bool Seek(std::uint64_t offset) override;
+  bool Write(const std::uint8_t* data, std::size_t bytes) override;
+  bool Flush() override;
+  void Close() override;
+
+ private:
+  int query_ = -1;
+  int fd_ = -1;
+};
+
+}  // namespace blanquet

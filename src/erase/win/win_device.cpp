@@ -1,0 +1,118 @@
+#include "erase/win/win_device.h"
+
+#include <winioctl.h>
+
+#include <cctype>
+
+namespace blanquet {
+namespace {
+
+// The length the device reports: a disk's or volume's own length, else the
+// size of a file (a disk image answers only that).
+std::uint64_t LengthOf(HANDLE handle) {
+  GET_LENGTH_INFORMATION info{};
+  DWORD returned = 0;
+  if (::DeviceIoControl(handle, IOCTL_DISK_GET_LENGTH_INFO, nullptr, 0, &info, sizeof info,
+                        &returned, nullptr) &&
+      info.Length.QuadPart > 0) {
+    return static_cast<std::uint64_t>(info.Length.QuadPart);
+  }
+  LARGE_INTEGER size{};
+  if (::GetFileSizeEx(handle, &size) && size.QuadPart > 0) {
+    return static_cast<std::uint64_t>(size.QuadPart);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string WinDevice::DevicePath(const std::string& name) { return "\\\\.\\" + name; }
+
+bool WinDevice::IsDriveLetter(const std::string& name) {
+  return name.size() == 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+}
+
+bool WinDevice::OpenForQuery(const std::string& name) {
+  name_ = name;
+  query_.Reset(::CreateFileA(DevicePath(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, 0, nullptr));
+  return query_.Valid();
+}
+
+GeometryResult WinDevice::QueryGeometry(DiskGeometry* geometry) {
+  DISK_GEOMETRY dg{};
+  DWORD returned = 0;
+  if (::DeviceIoControl(query_.Get(), IOCTL_DISK_GET_DRIVE_GEOMETRY, nullptr, 0, &dg, sizeof dg,
+                        &returned, nullptr)) {
+    geometry->cylinders = static_cast<std::uint64_t>(dg.Cylinders.QuadPart);
+    geometry->mediaType = static_cast<std::uint32_t>(dg.MediaType);
+    geometry->tracksPerCylinder = dg.TracksPerCylinder;
+    geometry->sectorsPerTrack = dg.SectorsPerTrack;
+    geometry->bytesPerSector = dg.BytesPerSector;
+    return GeometryResult::Ok;
+  }
+  const DWORD error = ::GetLastError();
+  return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION
+             ? GeometryResult::NotSupported
+             : GeometryResult::Failed;
+}
+
+std::uint64_t WinDevice::QueryLength() {
+  if (std::uint64_t length = LengthOf(query_.Get())) return length;
+  // The length requests need read access, which the query handle lacks on
+  // Windows; ask through a short-lived read handle.
+  UniqueFileHandle reader(::CreateFileA(DevicePath(name_).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+  return reader ? LengthOf(reader.Get()) : 0;
+}
+
+void WinDevice::CloseQuery() { query_.Reset(); }
+
+bool WinDevice::IsOpticalDrive(const std::string& name) {
+  return ::GetDriveTypeA(name.c_str()) == DRIVE_CDROM;
+}
+
+bool WinDevice::OpenForWriting(const std::string& name) {
+  device_.Reset(::CreateFileA(DevicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!device_) return false;
+  if (IsDriveLetter(name)) {
+    // Windows refuses writes to the sectors of a mounted volume: lock it
+    // and dismount it; closing the handle gives it back. Either may fail on
+    // a device that is no volume (a disk image); a write that is refused
+    // then ends the run as a write failure.
+    DWORD returned = 0;
+    ::DeviceIoControl(device_.Get(), FSCTL_LOCK_VOLUME, nullptr, 0, nullptr, 0, &returned, nullptr);
+    ::DeviceIoControl(device_.Get(), FSCTL_DISMOUNT_VOLUME, nullptr, 0, nullptr, 0, &returned,
+                      nullptr);
+  }
+  return true;
+}
+
+bool WinDevice::Seek(std::uint64_t offset) {
+  LONG high = static_cast<LONG>(offset >> 32);
+  ::SetLastError(NO_ERROR);  // a low part of 0xFFFFFFFF is no failure by itself
+  const DWORD low = ::SetFilePointer(device_.Get(), static_cast<LONG>(offset & 0xFFFFFFFFu), &high,
+                                     FILE_BEGIN);
+  return !(low == INVALID_SET_FILE_POINTER && ::GetLastError() != NO_ERROR);
+}
+
+bool WinDevice::Write(const std::uint8_t* data, std::size_t bytes) {
+  while (bytes > 0) {
+    DWORD written = 0;
+    if (!::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, nullptr) ||
+        written == 0) {
+      return false;
+    }
+    data += written;
+    bytes -= written;
+  }
+  return true;
+}
+
+bool WinDevice::Flush() { return ::FlushFileBuffers(device_.Get()) != 0; }
+
+void WinDevice::Close() { device_.Reset(); }
+
+}  // namespace blanquet

@@ -1,0 +1,34 @@
+// The raw Windows device "\\.\" + name: a physical disk, a drive letter, or
+// a file.
+#pragma once
+
+#include "base/win/unique_handle.h"
+#include "erase/device.h"
+
+namespace blanquet {
+
+class WinDevice : public EraseDevice {
+ public:
+  bool OpenForQuery(const std::string& name) override;
+  GeometryResult QueryGeometry(DiskGeometry* geometry) override;
+  std::uint64_t QueryLength() override;
+  void CloseQuery() override;
+  bool IsOpticalDrive(const std::string& name) override;
+  bool OpenForWriting(const std::string& name) override;
+  bool Seek(std::uint64_t offset) override;
+  bool Write(const std::uint8_t* data, std::size_t bytes) override;
+  bool Flush() override;
+  void Close() override;
+
+  // "\\.\" followed by the device name.
+  static std::string DevicePath(const std::string& name);
+  // True for a drive letter and its colon, such as "K:".
+  static bool IsDriveLetter(const std::string& name);
+
+ private:
+  std::string name_;
+  UniqueFileHandle query_;
+  UniqueFileHandle device_;
+};
+
+}  // namespace blanquet

@@ -1,0 +1,287 @@
+#include "erase/eraser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "erase/patterns.h"
+#include "memory_device.h"
+
+namespace blanquet {
+namespace {
+
+using test::MemoryDevice;
+using test::RecordingObserver;
+using Events = std::vector<std::string>;
+
+constexpr std::uint64_t kChunk = 16384;
+
+struct EraseRun {
+  RecordingObserver observer;
+  void Go(MemoryDevice& device, EraseMethod method, const std::string& name = "K:") {
+    g_eraseRunning = true;
+    DeviceEraser eraser(device);
+    eraser.Erase(method, name, observer);
+  }
+};
+
+const Events kCompleted = {"ShowNormal", "Notice: Erasing Completed Successfully", "Reset",
+                           "ClearProgress"};
+
+// Each row of the failure table: how the device misbehaves, and the
+// messages the user sees, in order.
+struct FailureRow {
+  const char* what;
+  std::string name;
+  std::function<void(MemoryDevice&, RecordingObserver&)> arrange;
+  Events events;
+  bool writesNothing;
+};
+
+TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
+  const FailureRow rows[] = {
+      {"query open fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failQueryOpen = true; },
+       {"Reset", "Error: Cannot Open Device"}, true},
+      {"optical drive", "K:", [](MemoryDevice& d, RecordingObserver&) { d.optical = true; },
+       {"Notice: Erasing of Optical Drives not Supported", "Reset"}, true},
+      {"no geometry, A:, OK then Cancel", "A:",
+       [](MemoryDevice& d, RecordingObserver& o) {
+         d.noMediumOpens = 2;
+         o.answers = {1, 2};
+       },
+       {"Question: There is No Disk.\nPlease Insert the Disk. ",
+        "Question: There is No Disk.\nPlease Insert the Disk. ",
+        "Abandoned: Erasing of drive A: aborted", "Reset"},
+       true},
+      {"no geometry, other device", "K:",
+       [](MemoryDevice& d, RecordingObserver&) { d.geometryResult = GeometryResult::Failed; },
+       {"Error: This Device Can't be Erased / No Disk", "Reset"}, true},
+      {"no geometry and no length", "K:",
+       [](MemoryDevice& d, RecordingObserver&) {
+         d.geometryResult = GeometryResult::NotSupported;
+         d.length = 0;
+       },
+       {"Error: This Device Can't be Erased / No Disk", "Reset"}, true},
+      {"write open fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteOpen = true; },
+       {"Error: Invalid Device", "Reset"}, true},
+      {"chunk write fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 1; },
+       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
+      {"tail write fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 3; },
+       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
+      {"flush fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failFlush = true; },
+       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
+      {"buffer cannot be had", "K:",
+       [](MemoryDevice&, RecordingObserver&) { FailNextPatternAllocations(1); },
+       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, true},
+      {"continue flag found 0", "PHYSICALDRIVE1",
+       [](MemoryDevice&, RecordingObserver& o) { o.stopAfterProgress = 1; },
+       {"Error: Erasing of drive PHYSICALDRIVE1 aborted", "Reset"}, false},
+      {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, false},
+  };
+  for (const FailureRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    MemoryDevice device(3 * kChunk + 1024);  // three chunks and a tail
+    EraseRun run;
+    row.arrange(device, run.observer);
+    run.Go(device, FastZeroWrite, row.name);
+    EXPECT_EQ(run.observer.events, row.events);
+    EXPECT_FALSE(g_eraseRunning);
+    EXPECT_FALSE(device.writeOpen) << "the device is closed at the end";
+    EXPECT_EQ(device.writeOffsets.empty(), row.writesNothing);
+    FailNextPatternAllocations(0);
+  }
+}
+
+TEST(DeviceEraser, InsertDiskOkRepeatsTheWholeOpening) {
+  MemoryDevice device(2 * kChunk);
+  device.noMediumOpens = 1;
+  EraseRun run;
+  run.observer.answers = {1};
+  run.Go(device, FastZeroWrite, "A:");
+  EXPECT_EQ(device.queryOpens, 2);
+  Events expected = {"Question: There is No Disk.\nPlease Insert the Disk. "};
+  expected.insert(expected.end(), kCompleted.begin(), kCompleted.end());
+  EXPECT_EQ(run.observer.events, expected);
+}
+
+// The device holds, at every offset, what the given pattern puts there.
+void ExpectPattern(const MemoryDevice& d, std::uint64_t from, std::uint64_t to,
+                   const std::function<std::uint8_t(std::uint64_t)>& byteAt) {
+  for (std::uint64_t o = from; o < to; ++o) {
+    if (d.data[o] != byteAt(o)) {
+      ADD_FAILURE() << "offset " << o << ": " << int(d.data[o]) << " != " << int(byteAt(o));
+      return;
+    }
+  }
+}
+std::uint8_t RandomAt(std::uint64_t o) { return RandomBlock()[o % 1024]; }
+
+TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
+  struct Case {
+    EraseMethod method;
+    std::function<std::uint8_t(std::uint64_t)> last;
+    int passes;
+  };
+  const Case cases[] = {
+      {FastZeroWrite, [](std::uint64_t) { return 0x00; }, 1},
+      {RandomWrite, RandomAt, 1},
+      {Dod522022M, RandomAt, 3},
+      {NavsoRll, RandomAt, 3},
+      {NatoStandard, RandomAt, 7},
+      {Vsitr, [](std::uint64_t) { return 0xAA; }, 7},
+      {Dod520028M, RandomAt, 7},
+      {PeterGuttman, RandomAt, 35},
+      {PeterGuttmanDod, RandomAt, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MethodInfo(c.method).name);
+    // Two chunks and three sectors: the tail starts a new phase of the
+    // three-byte patterns (32768 % 3 == 2).
+    MemoryDevice device(2 * kChunk + 3 * 512);
+    EraseRun run;
+    run.Go(device, c.method);
+    EXPECT_EQ(run.observer.events, kCompleted);
+    ExpectPattern(device, 0, device.data.size(), c.last);
+    EXPECT_TRUE(device.flushed);
+    const std::size_t tails = c.method == Dod522022M ? 1 : c.passes;
+    EXPECT_EQ(device.writeOffsets.size(), 2u * c.passes + tails);
+    EXPECT_EQ(run.observer.percents.back(), c.method == Dod522022M ? 66 + 50 / 3 : 100);
+  }
+}
+
+TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
+  // Gutmann's seventh pass, 92 49 24, over three chunks and a sector: each
+  // pass writes three chunks and its tail, so the seventh ends at write 28.
+  MemoryDevice device(3 * kChunk + 512);
+  EraseRun run;
+  run.observer.device = &device;
+  run.observer.stopAfterWrites = 6 * 4 + 3;  // the flag is read after each chunk
+  run.Go(device, PeterGuttman);
+  const std::uint8_t p[] = {0x92, 0x49, 0x24};
+  ExpectPattern(device, 0, 3 * kChunk, [&](std::uint64_t o) { return p[o % 3]; });
+  // The stop came after the pass's last chunk: its tail still holds pass 6.
+  ExpectPattern(device, 3 * kChunk, device.data.size(), [](std::uint64_t) { return 0xAA; });
+
+  MemoryDevice whole(3 * kChunk + 512);
+  EraseRun full;
+  full.observer.device = &whole;
+  full.observer.stopAfterWrites = 7 * 4;  // now with its tail; pass 8 writes one chunk
+  full.Go(whole, PeterGuttman);
+  const std::uint8_t next[] = {0x49, 0x24, 0x92};
+  ExpectPattern(whole, 0, kChunk, [&](std::uint64_t o) { return next[o % 3]; });
+  ExpectPattern(whole, kChunk, whole.data.size(), [&](std::uint64_t o) { return p[o % 3]; });
+}
+
+TEST(DeviceEraser, DodStoppedInPassTwoLeavesBothFillsAndNoTail) {
+  MemoryDevice device(10 * kChunk + 512);
+  EraseRun run;
+  run.observer.device = &device;
+  run.observer.stopAfterWrites = 10 + 4;  // the fourth chunk of pass 2
+  run.Go(device, Dod522022M, "C:");
+  ExpectPattern(device, 0, 4 * kChunk, [](std::uint64_t) { return 0xED; });
+  ExpectPattern(device, 4 * kChunk, 10 * kChunk, [](std::uint64_t) { return 0x12; });
+  ExpectPattern(device, 10 * kChunk, device.data.size(), [](std::uint64_t) { return 0x5A; });
+  EXPECT_EQ(run.observer.events, (Events{"Error: Erasing of drive C: aborted", "Reset"}));
+  EXPECT_EQ(run.observer.percents.back(), 33 + 10);  // the stopped chunk's percentage shows
+}
+
+TEST(DeviceEraser, SmallDevicesWriteOnlyTheTail) {
+  for (EraseMethod m : {FastZeroWrite, RandomWrite, Dod522022M}) {
+    MemoryDevice device(3 * 512);
+    EraseRun run;
+    run.Go(device, m);
+    EXPECT_EQ(run.observer.events, kCompleted);
+    EXPECT_TRUE(run.observer.percents.empty());
+    EXPECT_EQ(device.writeOffsets, (std::vector<std::uint64_t>{0}));
+    // The DoD fills never reach a device without a whole chunk.
+    ExpectPattern(device, 0, device.data.size(),
+                  m == FastZeroWrite ? std::function<std::uint8_t(std::uint64_t)>(
+                                           [](std::uint64_t) { return 0; })
+                                     : RandomAt);
+  }
+}
+
+TEST(DeviceEraser, WholeChunkDevicesGetNoTailWrite) {
+  MemoryDevice device(4 * kChunk);
+  EraseRun run;
+  run.Go(device, RandomWrite);
+  EXPECT_EQ(device.writeOffsets.size(), 4u);
+}
+
+TEST(DeviceEraser, SizesFromTheReportedLength) {
+  struct Case {
+    const char* what;
+    GeometryResult geometry;
+    std::uint64_t geometryBytes;
+    std::uint64_t length;
+    std::uint64_t written;  // the bytes overwritten
+  };
+  const Case cases[] = {
+      // The cylinder product falls a cylinder short of the disk.
+      {"disk longer than its geometry", GeometryResult::Ok, 2 * kChunk, 3 * kChunk, 3 * kChunk},
+      // A volume inside a larger disk: the disk's geometry, the volume's length.
+      {"volume shorter than its disk", GeometryResult::Ok, 8 * kChunk, 2 * kChunk + 512,
+       2 * kChunk + 512},
+      {"no length: the geometry", GeometryResult::Ok, 2 * kChunk, 0, 2 * kChunk},
+      {"disk image without geometry", GeometryResult::NotSupported, 0, kChunk + 1024,
+       kChunk + 1024},
+      {"length rounded down to sectors", GeometryResult::NotSupported, 0, kChunk + 700,
+       kChunk + 512},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDevice device(8 * kChunk);
+    device.geometryResult = c.geometry;
+    device.geometry.cylinders = c.geometryBytes / 512;
+    device.length = c.length;
+    EraseRun run;
+    run.Go(device, FastZeroWrite);
+    EXPECT_EQ(run.observer.events, kCompleted);
+    ExpectPattern(device, 0, c.written, [](std::uint64_t) { return 0; });
+    ExpectPattern(device, c.written, device.data.size(), [](std::uint64_t) { return 0x5A; });
+  }
+}
+
+TEST(DeviceEraser, ProgressReachesTheScreenOnlyWhenItChanges) {
+  MemoryDevice device(1000 * kChunk);
+  EraseRun run;
+  run.Go(device, FastZeroWrite);
+  ASSERT_EQ(run.observer.percents.size(), 101u);  // 0 to 100
+  EXPECT_EQ(run.observer.percents.front(), 0);
+  EXPECT_EQ(run.observer.percents.back(), 100);
+
+  MemoryDevice dod(1000 * kChunk);
+  EraseRun dodRun;
+  dodRun.Go(dod, Dod522022M);
+  EXPECT_EQ(dodRun.observer.percents.front(), 0);  // the first chunk of a run always shows
+  EXPECT_EQ(dodRun.observer.percents.back(), 99);
+  for (std::size_t i = 1; i < dodRun.observer.percents.size(); ++i) {
+    EXPECT_GT(dodRun.observer.percents[i], dodRun.observer.percents[i - 1]);
+  }
+}
+
+TEST(PassPercent, FollowsTheFormulaOfEachSchedule) {
+  struct Case {
+    ScheduleKind kind;
+    std::uint64_t passes, p, n, k;
+    int percent;
+  };
+  const Case cases[] = {
+      {ScheduleKind::SharedBar, 1, 0, 3, 0, 33},
+      {ScheduleKind::SharedBar, 1, 0, 3, 2, 100},
+      {ScheduleKind::SharedBar, 35, 0, 1, 0, 2},
+      {ScheduleKind::SharedBar, 35, 34, 1, 0, 100},
+      {ScheduleKind::SharedBar, 38, 37, 1ull << 40, (1ull << 40) - 1, 100},  // no overflow
+      {ScheduleKind::DodThirds, 3, 0, 10, 0, 0},
+      {ScheduleKind::DodThirds, 3, 1, 10, 0, 33},
+      {ScheduleKind::DodThirds, 3, 2, 10, 9, 96},
+      {ScheduleKind::DodThirds, 3, 2, 1000, 999, 99},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PassPercent(c.kind, c.passes, c.p, c.n, c.k), c.percent)
+        << c.passes << " " << c.p << " " << c.n << " " << c.k;
+  }
+}
+
+}  // namespace
+}  // namespace blanquet

@@ -1,0 +1,119 @@
+// A device in memory that fails on demand, and an observer that writes down
+// everything the writer tells it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "erase/device.h"
+#include "erase/eraser.h"
+
+namespace blanquet::test {
+
+class MemoryDevice : public EraseDevice {
+ public:
+  explicit MemoryDevice(std::uint64_t bytes, std::uint8_t fill = 0x5A) : data(bytes, fill) {
+    geometry.cylinders = bytes / 512;
+    geometry.tracksPerCylinder = 1;
+    geometry.sectorsPerTrack = 1;
+    geometry.bytesPerSector = 512;
+    length = bytes;
+  }
+
+  // What the device answers.
+  std::vector<std::uint8_t> data;
+  DiskGeometry geometry;
+  GeometryResult geometryResult = GeometryResult::Ok;
+  std::uint64_t length;
+  bool failQueryOpen = false;
+  bool failWriteOpen = false;
+  bool optical = false;
+  bool failFlush = false;
+  int failWriteNumber = -1;  // the n-th write (from 0) fails
+  int noMediumOpens = 0;     // the first n geometry requests find no medium
+
+  // What happened to it.
+  int queryOpens = 0;
+  int writes = 0;
+  bool writeOpen = false;
+  bool flushed = false;
+  std::vector<std::uint64_t> writeOffsets;
+
+  bool OpenForQuery(const std::string&) override {
+    ++queryOpens;
+    return !failQueryOpen;
+  }
+  GeometryResult QueryGeometry(DiskGeometry* g) override {
+    if (noMediumOpens > 0) {
+      --noMediumOpens;
+      return GeometryResult::Failed;
+    }
+    *g = geometry;
+    return geometryResult;
+  }
+  std::uint64_t QueryLength() override { return length; }
+  void CloseQuery() override {}
+  bool IsOpticalDrive(const std::string&) override { return optical; }
+  bool OpenForWriting(const std::string&) override {
+    writeOpen = !failWriteOpen;
+    return writeOpen;
+  }
+  bool Seek(std::uint64_t offset) override {
+    position_ = offset;
+    return true;
+  }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    if (writes++ == failWriteNumber) return false;
+    if (position_ + count > data.size()) return false;  // past the end
+    writeOffsets.push_back(position_);
+    std::copy(bytes, bytes + count, data.begin() + static_cast<std::ptrdiff_t>(position_));
+    position_ += count;
+    return true;
+  }
+  bool Flush() override {
+    flushed = !failFlush;
+    return flushed;
+  }
+  void Close() override { writeOpen = false; }
+
+ private:
+  std::uint64_t position_ = 0;
+};
+
+class RecordingObserver : public EraseObserver {
+ public:
+  std::vector<std::string> events;  // "Notice: text", "Progress 33", ...
+  std::vector<int> percents;
+  std::vector<int> answers;         // answers to Questions, in order
+  int stopAfterProgress = -1;       // clears the flag after this many updates
+  const MemoryDevice* device = nullptr;
+  int stopAfterWrites = -1;         // clears the flag once the device saw this many writes
+  bool continueFlag = true;
+
+  int Status(StatusKind kind, const std::string& text) override {
+    static const char* names[] = {"", "Question", "Notice", "Error"};
+    const int k = static_cast<int>(kind);
+    std::string name = k <= 3 ? names[k] : k == 10 ? "Reset" : "Abandoned";
+    events.push_back(kind == StatusKind::Reset ? name : name + ": " + text);
+    if (kind == StatusKind::Question) {
+      const int answer = answers.empty() ? 2 : answers.front();
+      if (!answers.empty()) answers.erase(answers.begin());
+      return answer;
+    }
+    return kAnswerOk;
+  }
+  void Progress(int percent) override {
+    percents.push_back(percent);
+    if (static_cast<int>(percents.size()) == stopAfterProgress) continueFlag = false;
+  }
+  bool ContinueErase() override {
+    if (device && stopAfterWrites >= 0 && device->writes >= stopAfterWrites) continueFlag = false;
+    return continueFlag;
+  }
+  void StopErase() override { continueFlag = false; }
+  void ShowNormal() override { events.push_back("ShowNormal"); }
+  void ClearProgress() override { events.push_back("ClearProgress"); }
+};
+
+}  // namespace blanquet::test

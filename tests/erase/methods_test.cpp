@@ -1,0 +1,84 @@
+#include "erase/methods.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace blanquet {
+namespace {
+
+// Each pass written as "R" (random) or its bytes in hex, as the published
+// descriptions list them.
+std::string Passes(EraseMethod m) {
+  const EraseMethodInfo& info = MethodInfo(m);
+  std::string out;
+  for (std::size_t i = 0; i < info.passCount; ++i) {
+    const PassPattern& p = info.passes[i];
+    if (!out.empty()) out += ' ';
+    if (p.IsRandom()) {
+      out += 'R';
+      continue;
+    }
+    for (int b = 0; b < p.length; ++b) {
+      char hex[3];
+      std::snprintf(hex, sizeof hex, "%02X", p.bytes[b]);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+const char* const kGutmann =
+    "R R R R 55 AA 924924 492492 249249 00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF "
+    "924924 492492 249249 6DB6DB B6DB6D DB6DB6 R R R R";
+
+struct Row {
+  EraseMethod method;
+  int radio;
+  const char* label;
+  const char* group;
+  const char* topic;
+  std::string passes;
+};
+
+TEST(EraseMethods, CatalogueMatchesTheDialogAndThePublishedSchedules) {
+  const Row rows[] = {
+      {FastZeroWrite, 1055, "&Fast Zero Write", "Low", "::/fastzerooverwriting.htm", "00"},
+      {RandomWrite, 1056, "&Random Write", "Low", "::/randomcharacteroverwriting.htm", "R"},
+      {Dod522022M, 1057, "DOD-5220.22M", "Low", "::/usdepartmentofdefense(dod4.htm", "12 ED R"},
+      {NavsoRll, 1058, "N.A.V.S.O.-RLL", "Medium", "::/usnavynavsop_5239_26_rll.htm",
+       "FF E4FFFFFF R"},
+      {NatoStandard, 1059, "NATO-Standard", "Medium", "::/northatlantictreatyorganiza2.htm",
+       "00 FF 00 FF 00 FF R"},
+      {Vsitr, 1060, "&VSITR ", "Medium", "::/germanvsitr2.htm", "00 FF 00 FF 00 FF AA"},
+      {Dod520028M, 1061, "DOD-5200.28M", "High", "::/dodstandard5220_28std.htm",
+       "12 ED R R 96 69 R"},
+      {PeterGuttman, 1062, "Peter Guttman", "High", "::/petergutmannsecuredeletion2.htm",
+       kGutmann},
+      {PeterGuttmanDod, 1063, "Peter Guttman  + DOD-5220.22M", "High",
+       "::/usdepartmentofdefense(dod5.htm", std::string(kGutmann) + " 12 ED R"},
+  };
+  for (const Row& r : rows) {
+    const EraseMethodInfo& info = MethodInfo(r.method);
+    SCOPED_TRACE(info.name);
+    EraseMethod fromRadio{};
+    ASSERT_TRUE(MethodFromRadioId(r.radio, &fromRadio));
+    EXPECT_EQ(fromRadio, r.method);
+    EXPECT_STREQ(info.label, r.label);
+    EXPECT_STREQ(GroupName(info.group), r.group);
+    EXPECT_STREQ(info.helpTopic, r.topic);
+    EXPECT_EQ(Passes(r.method), r.passes);
+  }
+  EXPECT_EQ(MethodInfo(PeterGuttman).passCount, 35u);
+  EXPECT_EQ(MethodInfo(Dod522022M).schedule, ScheduleKind::DodThirds);
+}
+
+TEST(EraseMethods, IdsOutsideTheRadiosMapToNoMethod) {
+  EraseMethod m = Vsitr;
+  EXPECT_FALSE(MethodFromRadioId(1054, &m));
+  EXPECT_FALSE(MethodFromRadioId(1064, &m));
+  EXPECT_EQ(m, Vsitr);
+}
+
+}  // namespace
+}  // namespace blanquet
