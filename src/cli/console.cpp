@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "cli/list.h"
 #include "erase/eraser.h"
 
 #ifdef _WIN32
@@ -26,6 +27,7 @@ std::atomic<bool> g_stopRequested{false};
 
 constexpr const char* kUsage =
     "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
+    "       blanquet-erase --list\n"
     "\n"
     "Overwrites the whole of DEVICE with erase method N (0 to 8, default 0):\n";
 
@@ -154,6 +156,8 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
         return 2;
       }
       method = n[0] - '0';
+    } else if (a == "--list") {
+      return ListDrives(io);
     } else if (a == "--help" || a == "-h") {
       PrintUsage(io.out);
       return 0;
