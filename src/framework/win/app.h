@@ -1,0 +1,54 @@
+// The application object: one per program, created before start-up. The
+// framework's entry calls its InitInstance once; when that returns false the
+// program ends, otherwise the main thread's message loop runs.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/win/wnd.h"
+
+namespace blanquet {
+
+class CWinApp {
+ public:
+  CWinApp();
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  virtual BOOL InitInstance() { return TRUE; }
+  // The main thread's message loop, until WM_QUIT; returns ExitInstance().
+  virtual int Run();
+  virtual int ExitInstance() { return 0; }
+
+  HINSTANCE instance() const { return instance_; }
+  CWnd* main_window() const { return mainWindow_; }
+  void set_main_window(CWnd* window) { mainWindow_ = window; }
+  const std::string& help_file_path() const { return helpFilePath_; }
+  void set_help_file_path(std::string path) { helpFilePath_ = std::move(path); }
+  bool uses_html_help() const { return htmlHelp_; }
+  const std::string& registry_key() const { return registryKey_; }
+
+  // Help requests go to HTML Help.
+  void EnableHtmlHelp() { htmlHelp_ = true; }
+  // The per-user profile location (HKCU\Software\<key>\<program>).
+  void SetRegistryKey(const char* key) { registryKey_ = key; }
+
+ private:
+  friend int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int);
+  HINSTANCE instance_ = nullptr;
+  CWnd* mainWindow_ = nullptr;
+  std::string helpFilePath_;
+  std::string registryKey_;
+  bool htmlHelp_ = false;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();
+
+// The body of WinMain.
+int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
+
+}  // namespace blanquet

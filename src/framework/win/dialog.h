@@ -1,0 +1,75 @@
+// Modal dialogs built from a dialog template. DoModal creates the dialog
+// and runs its own message loop, in which every message of the thread
+// passes PreTranslateMessage before it is dispatched; EndDialog hides the
+// dialog at once and ends the loop when the current handler returns.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/win/wnd.h"
+
+namespace blanquet {
+
+class CDialog;
+
+// Data exchange between a dialog's members and its controls.
+class CDataExchange {
+ public:
+  CDataExchange(CDialog* dialog, bool saveAndValidate)
+      : dialog_(dialog), saveAndValidate_(saveAndValidate) {}
+  CDialog* dialog() const { return dialog_; }
+  // True when the controls' contents go into the members.
+  bool saveAndValidate() const { return saveAndValidate_; }
+  HWND Control(int id) const;
+
+ private:
+  CDialog* dialog_;
+  bool saveAndValidate_;
+};
+
+// Binds a wrapper to the dialog's control `id` (once).
+void DDX_Control(CDataExchange* dx, int id, CWnd& control);
+// Moves a text between a member and the control `id`.
+void DDX_Text(CDataExchange* dx, int id, std::string& value);
+
+class CDialog : public CWnd {
+ public:
+  CDialog(UINT templateId, CWnd* parent = nullptr);
+  ~CDialog() override;
+  CDialog(const CDialog&) = delete;
+  CDialog& operator=(const CDialog&) = delete;
+
+  // Creates the dialog, shows it and runs its loop; returns the result that
+  // EndDialog gave, or -1 when the dialog could not be created.
+  INT_PTR DoModal();
+  void EndDialog(INT_PTR result);
+  bool UpdateData(bool saveAndValidate = true);
+
+  // Every message of the thread, before it is dispatched while this
+  // dialog's loop runs. True when it was handled and must not be dispatched.
+  virtual bool PreTranslateMessage(MSG* msg);
+
+ protected:
+  virtual void DoDataExchange(CDataExchange*) {}
+  // Base initialisation transfers the members into the controls. The result
+  // is that of WM_INITDIALOG: true to let the system set the focus.
+  virtual BOOL OnInitDialog();
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+  // The dialog's messages; the base ends the dialog on IDOK and IDCANCEL.
+  // True when handled, with the message's result in *result.
+  virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  UINT templateId_;
+  CWnd* parent_;
+  bool running_ = false;
+  bool ended_ = false;
+  INT_PTR result_ = -1;
+};
+
+}  // namespace blanquet

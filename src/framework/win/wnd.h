@@ -1,0 +1,73 @@
+// Window and control wrappers. A wrapper holds a window handle it does not
+// own: the window belongs to its parent, or to the dialog that created it.
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <string>
+
+namespace blanquet {
+
+class CWnd {
+ public:
+  CWnd() = default;
+  explicit CWnd(HWND hwnd) : hwnd_(hwnd) {}
+  virtual ~CWnd() = default;
+
+  HWND GetSafeHwnd() const { return hwnd_; }
+  explicit operator bool() const { return hwnd_ != nullptr; }
+  void Attach(HWND hwnd) { hwnd_ = hwnd; }
+  HWND Detach();
+
+  CWnd GetDlgItem(int id) const { return CWnd(::GetDlgItem(hwnd_, id)); }
+  int GetDlgCtrlID() const { return ::GetDlgCtrlID(hwnd_); }
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+    return ::SendMessageA(hwnd_, message, wParam, lParam);
+  }
+  bool EnableWindow(bool enable = true) const { return ::EnableWindow(hwnd_, enable) != 0; }
+  bool IsWindowEnabled() const { return ::IsWindowEnabled(hwnd_) != 0; }
+  bool ShowWindow(int command) const { return ::ShowWindow(hwnd_, command) != 0; }
+  bool IsWindowVisible() const { return ::IsWindowVisible(hwnd_) != 0; }
+  void SetWindowText(const std::string& text) const { ::SetWindowTextA(hwnd_, text.c_str()); }
+  std::string GetWindowText() const;
+  void SetIcon(HICON icon, bool big) const {
+    SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  }
+  HMENU GetSystemMenu(bool revert) const { return ::GetSystemMenu(hwnd_, revert); }
+
+ protected:
+  HWND hwnd_ = nullptr;
+};
+
+class CButton : public CWnd {
+ public:
+  using CWnd::CWnd;
+  void SetCheck(int state) const { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
+  int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+};
+
+class CStatic : public CWnd {
+ public:
+  using CWnd::CWnd;
+  // A child static made at run time.
+  bool Create(const char* text, DWORD style, const RECT& rect, const CWnd& parent, int id);
+  HICON SetIcon(HICON icon) const {
+    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+  }
+};
+
+class CProgressCtrl : public CWnd {
+ public:
+  using CWnd::CWnd;
+  void SetRange(int lower, int upper) const {
+    SendMessage(PBM_SETRANGE, 0, MAKELPARAM(lower, upper));
+  }
+  void SetStep(int step) const { SendMessage(PBM_SETSTEP, static_cast<WPARAM>(step)); }
+  int SetPos(int pos) const {
+    return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(pos)));
+  }
+  int GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
+};
+
+}  // namespace blanquet
