@@ -1,0 +1,7 @@
+#include "app/skin_activation.h"
+
+namespace blanquet {
+
+void ActivateSkin(DialogSkin*) {}
+
+}  // namespace blanquet
