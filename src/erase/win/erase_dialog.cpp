@@ -1,0 +1,250 @@
+#include "erase/win/erase_dialog.h"
+
+#include <htmlhelp.h>
+
+#include <vector>
+
+#include "app/about_dialog.h"
+#include "app/resource.h"
+#include "app/texts.h"
+#include "base/win/convert.h"
+#include "drives/win/select_drive_dialog.h"
+#include "erase/eraser.h"
+#include "erase/win/dialog_observer.h"
+#include "erase/win/worker.h"
+#include "framework/win/app.h"
+#include "framework/win/thread.h"
+
+namespace blanquet {
+namespace {
+
+void SetEnabled(HWND dialog, int id, Switch s) {
+  if (s != Switch::Keep) ::EnableWindow(::GetDlgItem(dialog, id), s == Switch::On);
+}
+
+}  // namespace
+
+void ApplyEraseEvent(HWND dialog, EraseEvent event) {
+  const EraseControlsChange& change = ChangeFor(event);
+  for (int id = IDC_METHOD_FIRST; id <= IDC_METHOD_LAST; ++id)
+    SetEnabled(dialog, id, change.radios);
+  SetEnabled(dialog, IDC_ERASE, change.erase);
+  SetEnabled(dialog, IDC_PREVIOUS, change.previous);
+  SetEnabled(dialog, IDC_STOP, change.stop);
+  SetEnabled(dialog, IDC_ERASE_EXIT, change.exit);
+  if (change.caption) ::SetDlgItemTextA(dialog, IDC_PROGRESS_CAPTION, change.caption);
+  if (change.percentText) ::SetDlgItemTextA(dialog, IDC_PERCENT, change.percentText);
+  if (change.percentVisible != Switch::Keep) {
+    ::ShowWindow(::GetDlgItem(dialog, IDC_PERCENT),
+                 change.percentVisible == Switch::On ? SW_SHOW : SW_HIDE);
+  }
+}
+
+const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
+    OnMessage(WM_SYSCOMMAND, &CEncryptionDlg::OnSysCommand),
+    OnClickedRange(IDC_METHOD_FIRST, IDC_METHOD_LAST, &CEncryptionDlg::OnMethod),
+    OnClicked(IDC_ERASE, &CEncryptionDlg::OnErase),
+    OnClicked(IDC_STOP, &CEncryptionDlg::OnStop),
+    OnClicked(IDC_ERASE_EXIT, &CEncryptionDlg::OnExit),
+    OnMessage(WM_CLOSE, &CEncryptionDlg::OnClose),
+    OnClicked(IDC_PREVIOUS, &CEncryptionDlg::OnPrevious),
+    OnClicked(IDC_ERASE_HELP, &CEncryptionDlg::OnHelpIcon),
+    OnMessage(WM_HELP, &CEncryptionDlg::OnHelpInfo),
+    OnMessage(WM_ERASESTATUS, &CEncryptionDlg::OnEraseStatus),
+};
+
+CEncryptionDlg::CEncryptionDlg() : CDialog(IDD_ERASE) {}
+
+void CEncryptionDlg::SetDriveSelection(const DriveSelection& selection) {
+  displayText_ = selection.displayText;
+  deviceName_ = selection.deviceName;
+  physical_ = selection.physical;
+}
+
+bool CEncryptionDlg::PreTranslateMessage(MSG* msg) {
+  tooltip_.RelayMouseMessage(msg);
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void CEncryptionDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_PERCENT, percent_);
+  DDX_Control(dx, IDC_DRIVE_TEXT, driveText_);
+  DDX_Text(dx, IDC_DRIVE_TEXT, displayText_);
+  DDX_Control(dx, IDC_STOP, stop_);
+  DDX_Control(dx, IDC_ERASE, erase_);
+  DDX_Control(dx, IDC_PREVIOUS, previous_);
+  DDX_Control(dx, IDC_ERASE_EXIT, exit_);
+  DDX_Control(dx, IDC_PROGRESS, progress_);
+  DDX_Control(dx, IDC_METHOD_FIRST, firstRadio_);
+  DDX_Control(dx, IDC_PROGRESS_CAPTION, progressCaption_);
+}
+
+BOOL CEncryptionDlg::OnInitDialog() {
+  CDialog::OnInitDialog();  // the display text goes into the drive text
+  SetWindowText(kProgramTitle);
+  AddAboutItem(*this);
+  firstRadio_.SetCheck(BST_CHECKED);
+  if (physical_ == 0) driveText_.SetWindowText(displayText_ + "\\");
+  m_continueErase = 1;
+
+  tooltip_.CreateTipWindow(*this, true);
+  tooltip_.SetDefaultTransparency(32);
+  tooltip_.SetBackgroundColor(0xDADADA);
+  tooltip_.AddToolText(erase_, "Click to Erase selected Drive");
+  tooltip_.AddToolText(previous_, "Opens Select Drive Dialog");
+  tooltip_.AddToolText(progress_, "Displays percentage of drive erased");
+  tooltip_.AddToolText(stop_, "Stops Erasing process");
+  tooltip_.AddToolText(exit_, "Exits Kestrelle Data Sanitizer");
+
+  HICON icon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_PROGRAM));
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+
+  const int side = ::GetSystemMetrics(SM_CYSMICON);
+  const RECT place{511, 0, 511 + side, side};
+  helpIcon_.Create("", WS_VISIBLE | SS_NOTIFY | SS_ICON, place, *this, IDC_ERASE_HELP);
+  helpIcon_.SetIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_HELP)));
+  tooltip_.AddToolText(helpIcon_, "Help");
+  return FALSE;
+}
+
+bool CEncryptionDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return DispatchMessageMap(*this, kMessageMap, message, wParam, lParam, result) ||
+         CDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnSysCommand(WPARAM command, LPARAM) {
+  if (HandleAboutCommand(command)) return 0;
+  return std::nullopt;
+}
+
+void CEncryptionDlg::OnMethod(UINT id) { MethodFromRadioId(static_cast<int>(id), &method_); }
+
+int CEncryptionDlg::Ask(const char* text, UINT type) {
+  return ::MessageBoxA(GetSafeHwnd(), text, kProgramTitle, type);
+}
+
+void CEncryptionDlg::HoldWorker() {
+  if (m_pWorker) m_pWorker->Hold();
+}
+
+void CEncryptionDlg::ReleaseWorker() {
+  if (m_pWorker) m_pWorker->Release();
+}
+
+void CEncryptionDlg::WaitForRunEnd() {
+  if (m_pWorker) m_pWorker->WaitForRunEnd();
+}
+
+void CEncryptionDlg::OnErase() {
+  // After a confirmed Stop the last run may still be sending its final
+  // messages; the continue flag is shared, so a new run waits for them.
+  WaitForRunEnd();
+  m_pWorker = nullptr;
+  m_continueErase = 1;
+  if (Ask(kEraseQuestion, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+
+  auto* worker = AfxBeginThread<CMyThread>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
+  if (!worker) return;  // nothing has changed yet
+  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::EraseConfirmed);
+  worker->SetJob({this, method_, physical_ ? deviceName_ : displayText_});
+  m_pWorker = worker;
+  g_eraseRunning = true;
+  worker->ResumeThread();
+}
+
+void CEncryptionDlg::OnStop() {
+  HoldWorker();
+  if (Ask(kStopQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    g_eraseRunning = false;
+    m_continueErase = 0;
+    stop_.EnableWindow(false);
+    ReleaseWorker();
+    ApplyEraseEvent(GetSafeHwnd(), EraseEvent::StopConfirmed);
+  } else {
+    ReleaseWorker();
+  }
+}
+
+void CEncryptionDlg::OnExit() {
+  HoldWorker();
+  if (Ask(kExitQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    ReleaseWorker();
+    return;
+  }
+  if (g_eraseRunning) {
+    Ask(kStopFirst, MB_OK);
+    ReleaseWorker();
+    return;
+  }
+  m_continueErase = 0;
+  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::ExitConfirmed);
+  ReleaseWorker();
+  // A stopped run may still be finishing its chunk: it uses this dialog.
+  WaitForRunEnd();
+  EndDialog(IDCANCEL);
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnClose(WPARAM, LPARAM) {
+  OnExit();
+  return 0;
+}
+
+void CEncryptionDlg::OnPrevious() {
+  WaitForRunEnd();
+  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::PreviousPressed);
+  EndDialog(IDCANCEL);
+  SelectDriveDialog dialog;
+  AfxGetApp()->set_main_window(&dialog);
+  dialog.DoModal();
+}
+
+void CEncryptionDlg::OnHelpIcon() {
+  ::HtmlHelpA(GetSafeHwnd(), AfxGetApp()->help_file_path().c_str(), HH_DISPLAY_TOPIC, 0);
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
+  const HELPINFO* info = reinterpret_cast<const HELPINFO*>(lParam);
+  int id = info->iCtrlId;
+  if (id == -1) {
+    std::vector<ChildControl> children;
+    for (HWND child = ::GetWindow(GetSafeHwnd(), GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      RECT rect;
+      ::GetWindowRect(child, &rect);
+      children.push_back({::GetDlgCtrlID(child), FromRECT(rect)});
+    }
+    id = ControlAtPoint(children, FromPOINT(info->MousePos));
+  }
+  if (id == 0) return FALSE;
+  const std::string topic = AfxGetApp()->help_file_path() + ContextHelpTopic(id);
+  return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, static_cast<DWORD_PTR>(id))
+             ? TRUE
+             : FALSE;
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam) {
+  const char* text = reinterpret_cast<const char*>(lParam);
+  switch (static_cast<StatusKind>(kind)) {
+    case StatusKind::Question:
+      return Ask(text, MB_OKCANCEL | MB_ICONQUESTION);
+    case StatusKind::Notice: {
+      const int answer = Ask(text, MB_OK | MB_ICONEXCLAMATION);
+      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Notice);
+      return answer;
+    }
+    case StatusKind::Error:
+      return Ask(text, MB_OK | MB_ICONHAND);
+    case StatusKind::Reset:
+      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Reset);
+      return lParam;
+    case StatusKind::Abandoned: {
+      const int answer = Ask(text, MB_OK | MB_ICONHAND);
+      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Abandoned);
+      return answer;
+    }
+  }
+  return 0;
+}
+
+}  // namespace blanquet

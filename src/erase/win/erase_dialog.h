@@ -1,0 +1,89 @@
+// The erase dialog: the user picks one of the nine methods, confirms, and
+// follows the run; Stop, Exit and close hold the worker while they ask.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/dialog_tooltip.h"
+#include "erase/drive_selection.h"
+#include "erase/erase_dialog_state.h"
+#include "erase/methods.h"
+#include "framework/win/dialog.h"
+#include "framework/win/message_map.h"
+
+namespace blanquet {
+
+class CMyThread;
+
+constexpr const char* kEraseQuestion =
+    "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
+    "after this operation.\n\n Are you sure you want to proceed?";
+constexpr const char* kStopQuestion = "Do You Really Want To Stop?";
+constexpr const char* kStopFirst = "Please stop the running process first";
+
+// Applies an event's row of the control table to the dialog's windows; the
+// worker calls it too, for the reset at the end of its run.
+void ApplyEraseEvent(HWND dialog, EraseEvent event);
+
+class CEncryptionDlg : public CDialog {
+ public:
+  CEncryptionDlg();
+
+  // Set by the select-drive dialog before the dialog runs.
+  void SetDriveSelection(const DriveSelection& selection);
+
+  std::atomic<int>& continue_erase() { return m_continueErase; }
+
+  bool PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
+  std::optional<LRESULT> OnClose(WPARAM, LPARAM);
+  std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM info);
+  std::optional<LRESULT> OnEraseStatus(WPARAM kind, LPARAM text);
+  void OnMethod(UINT id);
+  void OnErase();
+  void OnStop();
+  void OnExit();
+  void OnPrevious();
+  void OnHelpIcon();
+
+  // Holds the newest worker (if any) while the user answers a question.
+  void HoldWorker();
+  void ReleaseWorker();
+  // A new run, a new screen or the end only after the last run has ended.
+  void WaitForRunEnd();
+  int Ask(const char* text, UINT type);
+
+  static const MessageMapEntry<CEncryptionDlg> kMessageMap[];
+
+  CMyThread* m_pWorker = nullptr;
+  CStatic percent_;
+  CStatic driveText_;
+  EraseMethod method_ = FastZeroWrite;
+  std::string displayText_;
+  std::atomic<int> m_continueErase{1};
+  CButton stop_;
+  CButton erase_;
+  CButton previous_;
+  std::string deviceName_;
+  std::int32_t physical_ = 0;
+  CStatic helpIcon_;
+  CButton exit_;
+  DialogTooltip tooltip_;
+  CProgressCtrl progress_;
+  CButton firstRadio_;
+  CStatic progressCaption_;
+};
+
+}  // namespace blanquet
