@@ -3,8 +3,9 @@
 // a horizontal scroll extent, and an owned image list.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include <string>
 

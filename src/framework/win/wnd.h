@@ -2,8 +2,9 @@
 // own: the window belongs to its parent, or to the dialog that created it.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include <string>
 

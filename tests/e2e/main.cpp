@@ -1,0 +1,419 @@
+// blanquet-e2e: runs the real Blanquet.exe under Wine as a user would and
+// checks what the user sees, from start-up to the end of the program.
+//
+//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
+//
+// IMAGE is the Linux path of the scratch image that the prefix maps as
+// drive K:. With --shots it only takes the pictures of both dialogs.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "erase/patterns.h"
+#include "tests/e2e/driver.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr const char* kTitle = "Kestrelle Data Sanitizer";
+constexpr double kStartSeconds = 90;  // the first start of WMI in a new prefix is slow
+constexpr double kStepSeconds = 20;
+constexpr double kRunSeconds = 240;
+
+Report report;
+Program app;
+Program second;  // the copy that must be refused
+
+HWND WaitForWindow(DWORD pid, bool (*is)(HWND), double seconds) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w : WindowsOf(pid)) {
+          if (is(w)) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      seconds);
+  return found;
+}
+
+HWND WaitForBox(DWORD pid, double seconds = kStepSeconds) {
+  HWND box = nullptr;
+  WaitUntil([&] { return (box = FindBox(pid)) != nullptr; }, seconds);
+  return box;
+}
+
+// Clicks a button of a box and waits for the box to go. A click that the
+// box did not take (it was still coming up) is repeated.
+void Answer(HWND box, int button, const std::string& what) {
+  HWND control = ::GetDlgItem(box, button);
+  if (!control) report.Fatal(what + ": the box has no button " + std::to_string(button));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!IsVisible(box)) return;
+    ClickWindow(control);
+    if (WaitUntil([&] { return !IsVisible(box); }, kStepSeconds / 3)) return;
+  }
+  report.Fatal(what + ": the box stayed after its button was clicked");
+}
+
+// Waits for a message box, checks its title and text, and answers it.
+void ExpectBox(const std::string& text, int button, const std::string& what,
+               double seconds = kStepSeconds) {
+  HWND box = WaitForBox(app.pid(), seconds);
+  if (!box) report.Fatal(what + ": no message box \"" + text + "\"");
+  report.Equal(TextOf(box), kTitle, what + ": the box's title");
+  report.Equal(BoxText(box), text, what);
+  Answer(box, button, what);
+}
+
+void Click(HWND dialog, int id, const std::string& what) {
+  HWND control = ::GetDlgItem(dialog, id);
+  if (!IsVisible(control) || !IsEnabled(control)) {
+    report.Fatal(what + ": control " + std::to_string(id) + " is not there to click");
+  }
+  ClickWindow(control);
+}
+
+int Percent(HWND erase) {
+  const std::string text = TextOf(::GetDlgItem(erase, 1012));
+  if (text.empty() || text.back() != '%' || text[0] < '0' || text[0] > '9') return -1;
+  return std::atoi(text.c_str());
+}
+
+bool WaitForPercentAbove(HWND erase, int percent, double seconds) {
+  return WaitUntil([&] { return Percent(erase) > percent; }, seconds);
+}
+
+std::string DosPath(const std::string& unixPath) {
+  std::string path = "Z:" + unixPath;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+ULONGLONG WriteTime(const std::string& path) {
+  HANDLE file = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  FILETIME written{};
+  ::GetFileTime(file, nullptr, nullptr, &written);
+  ::CloseHandle(file);
+  return (ULONGLONG(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
+// True when every 1024-byte block of the image is the random block.
+bool ImageHoldsRandomBlock(const std::string& path, std::string* why) {
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) {
+    *why = "cannot open " + path;
+    return false;
+  }
+  const auto& block = blanquet::RandomBlock();
+  std::vector<unsigned char> buffer(1 << 20);
+  unsigned long long offset = 0;
+  size_t got;
+  bool same = true;
+  while (same && (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
+    for (size_t i = 0; i < got; ++i) {
+      if (buffer[i] != block[(offset + i) % block.size()]) {
+        *why = "byte " + std::to_string(offset + i) + " differs";
+        same = false;
+        break;
+      }
+    }
+    offset += got;
+  }
+  std::fclose(in);
+  if (same && offset == 0) {
+    *why = "the image is empty";
+    return false;
+  }
+  return same;
+}
+
+std::vector<HWND> MethodRadios(HWND erase) {
+  std::vector<HWND> radios;
+  for (int id = 1055; id <= 1063; ++id) radios.push_back(::GetDlgItem(erase, id));
+  return radios;
+}
+
+bool AllEnabled(const std::vector<HWND>& windows, bool enabled) {
+  for (HWND w : windows) {
+    if (IsEnabled(w) != enabled) return false;
+  }
+  return true;
+}
+
+// The erase dialog's controls once a run has ended with a box that gives
+// the radios back (a completion, or a stop).
+void CheckIdleControls(HWND erase, const std::string& when) {
+  report.Check(AllEnabled(MethodRadios(erase), true), when + ": the method radios are enabled");
+  report.Check(IsEnabled(::GetDlgItem(erase, 1028)), when + ": Erase is enabled");
+  report.Check(IsEnabled(::GetDlgItem(erase, 1009)), when + ": Previous is enabled");
+  report.Check(!IsEnabled(::GetDlgItem(erase, 1013)), when + ": Stop is disabled");
+  report.Equal(TextOf(::GetDlgItem(erase, 1065)), "Progress", when + ": the caption");
+  report.Check(!IsVisible(::GetDlgItem(erase, 1012)), when + ": the percentage is hidden");
+}
+
+HWND FindSelectDialog(double seconds) {
+  HWND select = WaitForWindow(app.pid(), IsSelectDriveDialog, seconds);
+  if (!select) report.Fatal("the select-drive dialog appears");
+  return select;
+}
+
+// Selects a tree item by its text under a root, with the mouse.
+void SelectDrive(HWND select, const std::string& text) {
+  RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
+  const HTREEITEM logical = tree.Sibling(tree.Root());
+  for (HTREEITEM item : tree.Children(logical)) {
+    if (tree.Text(item) != text) continue;
+    bool selected = false;
+    for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
+      tree.Click(item);
+      selected = WaitUntil([&] { return tree.Selected() == item; }, kStepSeconds / 3);
+    }
+    if (!selected) report.Fatal("clicking " + text + " selects it");
+    HWND list = ::GetDlgItem(select, 1029);
+    WaitUntil(
+        [&] {
+          const auto rows = ListRows(list);
+          return !rows.empty() && rows[0].rfind("Drive Type:", 0) == 0;
+        },
+        kStepSeconds);
+    return;
+  }
+  report.Fatal("the tree has the drive " + text);
+}
+
+HWND OpenEraseDialog(HWND select) {
+  SelectDrive(select, "K:\\");
+  Click(select, 1009, "Next");
+  ExpectBox("Are you sure you want to ERASE K:\\?", IDYES, "Next on K:\\ asks");
+  HWND erase = WaitForWindow(app.pid(), IsEraseDialog, kStepSeconds);
+  if (!erase) report.Fatal("Yes opens the erase dialog");
+  return erase;
+}
+
+int TakeShots(const std::string& exe, const std::string& dir) {
+  if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
+  HWND select = FindSelectDialog(kStartSeconds);
+  ::Sleep(500);  // let it finish painting
+  report.Check(SaveWindowPicture(select, dir + "\\select-drive.bmp"), "the select-drive picture");
+  HWND erase = OpenEraseDialog(select);
+  ::Sleep(500);
+  report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
+  app.Kill();
+  return report.failures() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: blanquet-e2e BLANQUET_EXE IMAGE [--shots DIR]\n");
+    return 2;
+  }
+  const std::string exe = argv[1];
+  const std::string image = DosPath(argv[2]);
+  // On a step that cannot go on: a picture of the screen beside the image.
+  const std::string failurePicture = image.substr(0, image.find_last_of('\\')) + "\\failure.bmp";
+  report.set_on_fatal([failurePicture] {
+    SaveWindowPicture(nullptr, failurePicture);
+    std::printf("the screen is in %s\n", failurePicture.c_str());
+    second.Kill();
+    app.Kill();
+  });
+  if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, argv[4]);
+
+  const ULONGLONG started = ::GetTickCount64();
+
+  // --- Start-up, and a second copy refused.
+  if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
+  HWND select = FindSelectDialog(kStartSeconds);
+  report.Equal(TextOf(select), kTitle, "the select-drive dialog's title");
+  {
+    if (!second.Start(exe)) report.Fatal("a second Blanquet.exe starts");
+    HWND box = WaitForBox(second.pid());
+    if (!box) report.Fatal("a second copy shows a message box");
+    report.Equal(BoxText(box),
+                 "Blanquet already running.\nPlease close the running instance first.",
+                 "a second copy is refused");
+    report.Equal(TextOf(box), kTitle, "the refusal's title");
+    report.Check(WindowsOf(second.pid()).size() == 1, "the second copy shows no other window");
+    Answer(box, IDOK, "the refusal's OK");
+    DWORD code = 0;
+    report.Check(second.WaitForExit(kStepSeconds, &code), "the second copy ends after OK");
+    report.Check(IsVisible(select), "the first copy still shows its dialog");
+  }
+
+  // --- The drive tree.
+  {
+    RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
+    const HTREEITEM physical = tree.Root();
+    const HTREEITEM logical = tree.Sibling(physical);
+    report.Equal(tree.Text(physical), "Physical Drives", "the first root");
+    report.Equal(tree.Text(logical), "Logical Drives", "the second root");
+    report.Check(tree.Bold(physical) && tree.Bold(logical), "both roots are bold");
+    report.Check(!tree.Sibling(logical), "there are only two roots");
+    const auto disks = tree.Children(physical);
+    report.Check(!disks.empty(), "Wine's disk is under Physical Drives");
+    for (HTREEITEM disk : disks) {
+      const std::string text = tree.Text(disk);
+      report.Check(text.size() > 5 && (text.find(" GB)") != std::string::npos ||
+                                       text.find(" MB)") != std::string::npos),
+                   "a disk shows its model and size: " + text);
+    }
+    std::vector<std::string> letters;
+    const DWORD mask = ::GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+      if (mask & (1u << i)) letters.push_back(std::string(1, char('A' + i)) + ":\\");
+    }
+    std::vector<std::string> shown;
+    for (HTREEITEM item : tree.Children(logical)) shown.push_back(tree.Text(item));
+    std::string list;
+    for (const auto& s : shown) list += s + " ";
+    report.Check(shown == letters, "Logical Drives lists every drive letter in order: " + list);
+    report.Check(!disks.empty() && tree.Selected() == disks[0], "the first disk is selected");
+    const auto rows = ListRows(::GetDlgItem(select, 1029));
+    report.Check(!rows.empty() && rows[0] == "Drive Information",
+                 "the list shows the first disk's information: " +
+                     (rows.empty() ? std::string("no rows") : rows[0]));
+  }
+
+  // --- About from the system menu.
+  ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
+  {
+    HWND about = WaitForBox(app.pid());
+    report.Check(about && TextOf(about) == "About Blanquet",
+                 "the system menu's About opens the About box");
+    if (about) Answer(about, IDOK, "the About box's OK");
+  }
+
+  // --- The Windows drive is refused.
+  SelectDrive(select, "C:\\");
+  Click(select, 1009, "Next");
+  ExpectBox("Drive containing Operating System cannot be Erased.", IDOK, "Next on C:\\ is refused");
+  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
+               "after the refusal the dialog stays, Exit enabled");
+
+  // --- The erase question, answered No and then Yes.
+  SelectDrive(select, "K:\\");
+  Click(select, 1009, "Next");
+  ExpectBox("Are you sure you want to ERASE K:\\?", IDNO, "Next on K:\\ asks");
+  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
+               "No leaves the dialog, Exit enabled");
+  HWND erase = OpenEraseDialog(select);
+  report.Check(!IsVisible(select), "the select-drive dialog is hidden");
+  report.Equal(TextOf(erase), kTitle, "the erase dialog's title");
+  report.Equal(TextOf(::GetDlgItem(erase, 1011)), "K:\\", "the erase dialog shows the drive");
+  report.Check(::SendMessageA(::GetDlgItem(erase, 1055), BM_GETCHECK, 0, 0) == BST_CHECKED,
+               "Fast Zero Write is selected");
+  report.Check(!IsEnabled(::GetDlgItem(erase, 1013)), "Stop starts disabled");
+
+  // --- Method 2 over the whole image.
+  Click(erase, 1057, "DOD-5220.22M");
+  Click(erase, 1028, "Erase");
+  ExpectBox(
+      "This operation will permanently destroy all the data. \n\n Data will not be "
+      "recoverable after this operation.\n\n Are you sure you want to proceed?",
+      IDYES, "Erase asks first");
+  ExpectBox("Erasing Completed Successfully", IDOK, "method 2 completes", kRunSeconds);
+  {
+    std::string why;
+    report.Check(ImageHoldsRandomBlock(image, &why),
+                 "the image holds the random block throughout " + why);
+  }
+  WaitUntil([&] { return IsEnabled(::GetDlgItem(erase, 1028)); }, kStepSeconds);
+  CheckIdleControls(erase, "after the completion");
+  report.Equal(TextOf(::GetDlgItem(erase, 1012)), "0  %", "the hidden percentage holds 0  %");
+
+  // --- A long run: Stop answered No, Exit refused, Stop answered Yes.
+  Click(erase, 1062, "Peter Guttman");
+  Click(erase, 1028, "Erase");
+  ExpectBox(
+      "This operation will permanently destroy all the data. \n\n Data will not be "
+      "recoverable after this operation.\n\n Are you sure you want to proceed?",
+      IDYES, "Erase asks first");
+  if (!WaitForPercentAbove(erase, 0, kRunSeconds)) report.Fatal("the run shows its percentage");
+  report.Check(!AllEnabled(MethodRadios(erase), true) && !IsEnabled(::GetDlgItem(erase, 1028)) &&
+                   !IsEnabled(::GetDlgItem(erase, 1009)) && IsEnabled(::GetDlgItem(erase, 1013)),
+               "while running: radios, Erase and Previous disabled, Stop enabled");
+  report.Equal(TextOf(::GetDlgItem(erase, 1065)), "Erasing...", "while running: the caption");
+
+  {
+    // The image's write time follows the run, so that it can tell a held run.
+    const ULONGLONG before = WriteTime(image);
+    report.Check(WaitUntil([&] { return WriteTime(image) != before; }, kStepSeconds),
+                 "while running the image is being written");
+  }
+  Click(erase, 1013, "Stop");
+  {
+    HWND box = WaitForBox(app.pid());
+    if (!box) report.Fatal("Stop asks");
+    report.Equal(BoxText(box), "Do You Really Want To Stop?", "Stop asks");
+    // While the question is open nothing is written.
+    const ULONGLONG written = WriteTime(image);
+    const int percent = Percent(erase);
+    ::Sleep(400);
+    report.Check(written != 0 && WriteTime(image) == written && Percent(erase) == percent,
+                 "while Stop asks, the run is held: the image is not written");
+    Answer(box, IDNO, "Stop answered No");
+  }
+  const int afterNo = Percent(erase);
+  report.Check(WaitForPercentAbove(erase, afterNo, kRunSeconds), "after No the run goes on");
+
+  Click(erase, 2, "Exit");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "Exit asks during a run");
+  ExpectBox("Please stop the running process first", IDOK, "Exit is refused during a run");
+  const int afterExit = Percent(erase);
+  report.Check(IsVisible(erase), "the erase dialog stays");
+  report.Check(WaitForPercentAbove(erase, afterExit, kRunSeconds),
+               "after the refusal the run goes on");
+
+  Click(erase, 1013, "Stop");
+  ExpectBox("Do You Really Want To Stop?", IDYES, "Stop asks again");
+  ExpectBox("Erasing of drive K: aborted", IDOK, "Yes ends the run");
+  CheckIdleControls(erase, "after the stop");
+
+  // --- Previous: a fresh select-drive dialog.
+  Click(erase, 1009, "Previous");
+  HWND fresh = nullptr;
+  WaitUntil(
+      [&] {
+        fresh = WaitForWindow(app.pid(), IsSelectDriveDialog, 0);
+        return fresh && fresh != select;
+      },
+      kStartSeconds);
+  report.Check(fresh && fresh != select, "Previous shows a new select-drive dialog");
+  report.Check(!IsVisible(erase), "the erase dialog is hidden");
+  if (!fresh) report.Fatal("a select-drive dialog after Previous");
+  {
+    RemoteTree tree(app.process(), ::GetDlgItem(fresh, 1028));
+    report.Check(tree.Text(tree.Root()) == "Physical Drives" &&
+                     !tree.Children(tree.Sibling(tree.Root())).empty(),
+                 "the new dialog has read the drives again");
+  }
+
+  // --- Exit.
+  Click(fresh, 1030, "Exit");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
+  report.Check(IsVisible(fresh), "No keeps the dialog");
+  ::PostMessageA(fresh, WM_CLOSE, 0, 0);
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the window asks the same");
+  DWORD code = 0;
+  report.Check(app.WaitForExit(kStepSeconds, &code), "Yes ends the program");
+
+  std::printf("%d checks, %d failed, %.1f s\n", report.checks(), report.failures(),
+              (::GetTickCount64() - started) / 1000.0);
+  app.Kill();
+  return report.failures() == 0 ? 0 : 1;
+}
