@@ -31,9 +31,7 @@ unsigned NibbleSourceValue(char c) {
   return 0;
 }
 
-bool IsSerialCharacter(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-}
+bool IsSerialCharacter(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
 // The text after the last "\" (all of it when there is none).
 std::string LastComponent(const std::string& path) {

@@ -51,9 +51,9 @@ struct PhysicalDiskRecord {
   std::string totalSectors;
   std::string totalCylinders;
   std::string totalHeads;
-  std::string size;           // bytes, decimal digits as WMI gave them
+  std::string size;            // bytes, decimal digits as WMI gave them
   std::int64_t sizeBytes = 0;  // the size text's value
-  std::string serialNumber;   // " " + the decoded serial, or empty
+  std::string serialNumber;    // " " + the decoded serial, or empty
   std::string firmware;
   std::string displayName;  // "Model (74.53 GB)"
 };

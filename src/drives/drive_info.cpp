@@ -114,8 +114,8 @@ std::vector<std::string> LogicalDriveRows(std::uint32_t driveType,
   return rows;
 }
 
-std::vector<std::string> ShowDriveInformation(TreeItemId item, DriveTree& tree,
-                                              DriveSystem& system, const DriveCatalog& catalog,
+std::vector<std::string> ShowDriveInformation(TreeItemId item, DriveTree& tree, DriveSystem& system,
+                                              const DriveCatalog& catalog,
                                               DriveSelectionState& state) {
   const TreeItemId parent = item == kNoTreeItem ? kNoTreeItem : tree.ParentOf(item);
   state.selectedName.clear();

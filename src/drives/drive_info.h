@@ -91,8 +91,8 @@ struct DriveSelectionState {
 // newly selected `item` and returns the rows the list must show (the list is
 // emptied first in every case; no rows for a root or no item). A drive
 // letter's volume is queried afresh.
-std::vector<std::string> ShowDriveInformation(TreeItemId item, DriveTree& tree,
-                                              DriveSystem& system, const DriveCatalog& catalog,
+std::vector<std::string> ShowDriveInformation(TreeItemId item, DriveTree& tree, DriveSystem& system,
+                                              const DriveCatalog& catalog,
                                               DriveSelectionState& state);
 
 }  // namespace blanquet

@@ -43,9 +43,8 @@ bool EnumeratePhysicalDisks(WmiClient& wmi, FailureReporter& reporter, DriveTree
   const HResult init = wmi.InitializeCom();
   if (init < 0) {
     // COM was not entered, so it is not left either.
-    reporter.Report(
-        WithCode("Kestrelle Data Sanitizer Failed to initialize COM library . Error code = 0x",
-                 init));
+    reporter.Report(WithCode(
+        "Kestrelle Data Sanitizer Failed to initialize COM library . Error code = 0x", init));
     return false;
   }
   if (wmi.CreateLocator() < 0) {

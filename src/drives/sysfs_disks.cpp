@@ -1,8 +1,8 @@
 #include "drives/sysfs_disks.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 namespace blanquet {
@@ -37,7 +37,8 @@ void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemI
     properties.name = WmiValue::Text("/dev/" + name);
     const std::int64_t sectors = ParseSizeBytes(ReadAttribute(dir / "size"));
     // sysfs counts 512-byte sectors whatever the device's own sector size.
-    if (sectors <= INT64_MAX / 512) properties.size = WmiValue::Unsigned(static_cast<std::uint64_t>(sectors) * 512);
+    if (sectors <= INT64_MAX / 512)
+      properties.size = WmiValue::Unsigned(static_cast<std::uint64_t>(sectors) * 512);
     // Virtual disks have no model: the name says more than nothing.
     std::string model = ReadAttribute(dir / "device" / "model");
     properties.model = WmiValue::Text(model.empty() ? name : model);

@@ -17,8 +17,8 @@ constexpr char kTitle[] = "Kestrelle Data Sanitizer";
 class Bstr {
  public:
   explicit Bstr(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     value_ = SysAllocStringLen(nullptr, static_cast<UINT>(length));
     if (value_ && length > 0) {
       MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), value_, length);
@@ -92,9 +92,7 @@ ComWmiClient::~ComWmiClient() {
   ReleaseAll();
 }
 
-HResult ComWmiClient::InitializeCom() {
-  return CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-}
+HResult ComWmiClient::InitializeCom() { return CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 HResult ComWmiClient::CreateLocator() {
   return CoCreateInstance(kClsidWbemLocator, nullptr, CLSCTX_INPROC_SERVER, kIidWbemLocator,
@@ -111,8 +109,7 @@ HResult ComWmiClient::ConnectServer(const std::string& nameSpace) {
 HResult ComWmiClient::SetProxyBlanket() {
   if (!services_) return E_POINTER;
   return CoSetProxyBlanket(services_.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr,
-                           RPC_C_AUTHN_LEVEL_CALL, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr,
-                           EOAC_NONE);
+                           RPC_C_AUTHN_LEVEL_CALL, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);
 }
 
 bool ComWmiClient::ExecQuery(const std::string& language, const std::string& query,
@@ -120,8 +117,8 @@ bool ComWmiClient::ExecQuery(const std::string& language, const std::string& que
   if (!services_) return false;
   const Bstr lang(language);
   const Bstr text(query);
-  const HRESULT hr = services_->ExecQuery(lang.Get(), text.Get(), flags, nullptr,
-                                          enumerator_.Put());
+  const HRESULT hr =
+      services_->ExecQuery(lang.Get(), text.Get(), flags, nullptr, enumerator_.Put());
   return SUCCEEDED(hr) && enumerator_;
 }
 

@@ -2,8 +2,8 @@
 // query's enumerator and the object it is on.
 #pragma once
 
-#include <windows.h>
 #include <wbemcli.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <windows.h>
-
+// commctrl.h builds on windows.h.
 #include <commctrl.h>
 
 #include "drives/drive_tree.h"
