@@ -36,6 +36,8 @@ void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemI
     DiskProperties properties;
     properties.name = WmiValue::Text("/dev/" + name);
     const std::int64_t sectors = ParseSizeBytes(ReadAttribute(dir / "size"));
+    // Unused loop devices and empty drives hold nothing to erase.
+    if (sectors <= 0) continue;
     // sysfs counts 512-byte sectors whatever the device's own sector size.
     if (sectors <= INT64_MAX / 512)
       properties.size = WmiValue::Unsigned(static_cast<std::uint64_t>(sectors) * 512);

@@ -34,6 +34,7 @@ TEST_F(SysBlock, EachEntryInNameOrderWithModelAndSize) {
   Add("sdb", "1048576\n", "USB Stick       \n");  // sysfs pads the model with blanks
   Add("sda", "156301488\n", "WDC WD800JB\n");
   Add("vda", "2048\n", nullptr);
+  Add("loop0", "0\n", nullptr);  // an unused loop device: nothing to list
   MemoryDriveTree tree;
   const DriveRoots roots = InsertDriveRoots(tree);
   std::vector<PhysicalDiskRecord> disks;
