@@ -1,6 +1,13 @@
 // The values of the tooltip's style language: lengths with units, colours
 // (numeric, "#rrggbb", named and system), the keywords of each property, and
 // the declarations that set them on a text style.
+//
+// The HTML drawer holds a ColourNames read at its construction (on Windows
+// ReadColourNames(), tooltip/win/dc_style_metrics.h), a StyleSheet
+// (tooltip/style_sheet.h), and a StyleValues bound to those names and to a
+// StyleMetrics that answers from the drawer's current device context and
+// font (DcStyleMetrics, or the drawer itself). Its SetStyleSheet, ApplyStyle,
+// ApplyDeclarations, ParseLength and ParseColour are these objects' own.
 #pragma once
 
 #include <array>
