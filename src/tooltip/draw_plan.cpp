@@ -81,17 +81,16 @@ std::vector<SolidFill> EffectFills(int effect, const Rect& rect, Colour begin, C
   }
 }
 
-std::vector<Rect> TileRects(const Rect& area, int blockWidth, int blockHeight) {
-  std::vector<Rect> tiles;
-  if (area.IsEmpty() || blockWidth <= 0 || blockHeight <= 0) return tiles;
+void ForEachTile(const Rect& area, int blockWidth, int blockHeight,
+                 const std::function<void(const Rect& tile)>& tile) {
+  if (area.IsEmpty() || blockWidth <= 0 || blockHeight <= 0) return;
   for (std::int64_t y = area.top; y < area.bottom; y += blockHeight) {
     for (std::int64_t x = area.left; x < area.right; x += blockWidth) {
-      tiles.push_back(Rect{static_cast<int>(x), static_cast<int>(y),
-                           static_cast<int>(std::min<std::int64_t>(x + blockWidth, area.right)),
-                           static_cast<int>(std::min<std::int64_t>(y + blockHeight, area.bottom))});
+      tile(Rect{static_cast<int>(x), static_cast<int>(y),
+                static_cast<int>(std::min<std::int64_t>(x + blockWidth, area.right)),
+                static_cast<int>(std::min<std::int64_t>(y + blockHeight, area.bottom))});
     }
   }
-  return tiles;
 }
 
 PenDash PenDashOf(int borderStyle, int penWidth) {

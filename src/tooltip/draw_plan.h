@@ -3,6 +3,7 @@
 // tiles, frame and rule lines, the cell of an image strip.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -34,9 +35,12 @@ std::vector<SolidFill> EffectFills(int effect, const Rect& rect, Colour begin, C
                                    Colour end);
 
 // Copies of a block laid in a grid from the top left of `area`; the last
-// copies in each direction are cut to the area. Each tile is the part of
-// the block from its own top left corner.
-std::vector<Rect> TileRects(const Rect& area, int blockWidth, int blockHeight);
+// copies in each direction are cut to the area. Calls `tile` with each
+// copy's rectangle, row by row (the copy is the part of the block from its
+// own top left corner). A small block over a large area makes many copies,
+// so they are handed out one by one rather than collected.
+void ForEachTile(const Rect& area, int blockWidth, int blockHeight,
+                 const std::function<void(const Rect& tile)>& tile);
 
 // The pen of a border style.
 enum class PenDash { kNone, kSolid, kDash, kDot, kDashDot, kDashDotDot };

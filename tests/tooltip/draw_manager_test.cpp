@@ -126,6 +126,22 @@ TEST_F(DrawManagerTest, OpacityOfAHundredOrMoreIsACopy) {
   EXPECT_EQ(At(12, 12), kWhite);
 }
 
+TEST_F(DrawManagerTest, TileBlockRepeatsOneLineOverAnArea) {
+  const UniqueBitmap line = MakeBitmap(3, 1, [](int x, int) {
+    return x == 0 ? PixelFromColour(RGB(255, 0, 0)) : PixelFromColour(RGB(0, 0, 255));
+  });
+  BitmapDc source(line.Get());
+  ASSERT_TRUE(source.Valid());
+  manager_.TileBlock(canvas_.Dc(), 10, 10, 8, 4, source.Get(), 0, 0, 3, 1);
+  for (int y = 10; y < 14; ++y) {
+    for (int x = 10; x < 18; ++x) {
+      EXPECT_EQ(At(x, y), (x - 10) % 3 == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(At(18, 10), kWhite);
+  EXPECT_EQ(At(10, 14), kWhite);
+}
+
 TEST_F(DrawManagerTest, AlphaChannelBlendsPerPixel) {
   const UniqueBitmap half = MakeBitmap(2, 1, [](int x, int) {
     return x == 0 ? Pixel(0xFF0000FFu) : Pixel(0x000000FFu);  // blue, opaque / clear

@@ -56,15 +56,21 @@ TEST(EffectFills, HalvesSolidsAndNothing) {
   EXPECT_EQ(three[127].colour, Rgb(0, 3, 196));
 }
 
-TEST(TileRects, GridFromTheTopLeftCutAtTheEdges) {
-  const auto tiles = TileRects(Rect{1, 2, 11, 7}, 4, 2);
+std::vector<Rect> Tiles(const Rect& area, int blockWidth, int blockHeight) {
+  std::vector<Rect> tiles;
+  ForEachTile(area, blockWidth, blockHeight, [&](const Rect& tile) { tiles.push_back(tile); });
+  return tiles;
+}
+
+TEST(Tiles, GridFromTheTopLeftCutAtTheEdges) {
+  const auto tiles = Tiles(Rect{1, 2, 11, 7}, 4, 2);
   ASSERT_EQ(tiles.size(), 9u);
   EXPECT_EQ(tiles[0], (Rect{1, 2, 5, 4}));
   EXPECT_EQ(tiles[2], (Rect{9, 2, 11, 4}));
   EXPECT_EQ(tiles[8], (Rect{9, 6, 11, 7}));
   // One line repeated down an area.
-  EXPECT_EQ(TileRects(Rect{0, 0, 20, 3}, 20, 1).size(), 3u);
-  EXPECT_TRUE(TileRects(Rect{0, 0, 20, 3}, 0, 1).empty());
+  EXPECT_EQ(Tiles(Rect{0, 0, 20, 3}, 20, 1).size(), 3u);
+  EXPECT_TRUE(Tiles(Rect{0, 0, 20, 3}, 0, 1).empty());
 }
 
 TEST(Pens, ByBorderStyle) {

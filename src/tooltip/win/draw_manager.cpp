@@ -121,10 +121,10 @@ void CTipDrawManager::PaintBackgroundEffect(HDC dc, int effect, const RECT& rect
 void CTipDrawManager::TileBlock(HDC dc, int x, int y, int width, int height, HDC source,
                                 int sourceX, int sourceY, int blockWidth, int blockHeight) {
   if (dc == nullptr || source == nullptr) return;
-  for (const Rect& tile : TileRects(Rect{x, y, x + width, y + height}, blockWidth, blockHeight)) {
+  ForEachTile(Rect{x, y, x + width, y + height}, blockWidth, blockHeight, [&](const Rect& tile) {
     ::BitBlt(dc, tile.left, tile.top, tile.Width(), tile.Height(), source, sourceX, sourceY,
              SRCCOPY);
-  }
+  });
 }
 
 void CTipDrawManager::BlendWithOpacity(HDC dc, int x, int y, int width, int height, HDC source,
