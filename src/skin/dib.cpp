@@ -47,6 +47,15 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, DibLayout& layout) {
     return false;
   }
 
+  // 32-bit bit fields are drawn as plain BGRA, so only that layout is taken.
+  if (compression == kBitFields && bit_count == 32) {
+    // The masks follow a 40-byte header, or lie inside a later one, at 40.
+    if (size < kInfoHeaderSize + 12) return false;
+    const std::uint8_t* masks = data + kInfoHeaderSize;
+    if (U32(masks) != 0x00FF0000u || U32(masks + 4) != 0x0000FF00u || U32(masks + 8) != 0x000000FFu) {
+      return false;
+    }
+  }
   std::uint64_t table_entries = colours_used;
   if (bit_count <= 8) {
     const std::uint32_t full = 1u << bit_count;

@@ -26,6 +26,13 @@ std::vector<std::uint8_t> Dib(std::int32_t width, std::int32_t height, int bits,
   return b;
 }
 
+std::vector<std::uint8_t> WithMasks(std::vector<std::uint8_t> b, std::uint32_t red) {
+  Put32(b, 40, red);
+  Put32(b, 44, 0x0000FF00);
+  Put32(b, 48, 0x000000FF);
+  return b;
+}
+
 struct DibCase {
   const char* what;
   std::vector<std::uint8_t> data;
@@ -46,7 +53,9 @@ TEST(SkinDib, SizeChecksAgainstTheHeader) {
       {"8-bit, table missing", Dib(4, 1, 8, 4), false, 0, 0},
       {"4-bit, 3 colours used", Dib(8, 2, 4, 12 + 8, 0, 3), true, 52, 4},
       {"1-bit, 2 colours", Dib(1, 1, 1, 8 + 4), true, 48, 4},
-      {"bit fields carry three masks", Dib(1, 1, 32, 12 + 4, 3), true, 52, 4},
+      {"bit fields carry three masks", WithMasks(Dib(1, 1, 32, 12 + 4, 3), 0xFF0000), true, 52,
+       4},
+      {"only the BGRA bit fields", WithMasks(Dib(1, 1, 32, 12 + 4, 3), 0xFF), false, 0, 0},
       {"run-length images are refused", Dib(4, 1, 8, 1024 + 4, 1), false, 0, 0},
       {"odd bit count", Dib(4, 1, 12, 64), false, 0, 0},
       {"zero width", Dib(0, 1, 32, 64), false, 0, 0},
