@@ -13,9 +13,7 @@ std::uint32_t U32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
          std::uint32_t(p[3]) << 24;
 }
-std::uint16_t U16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 }  // namespace
 
@@ -52,7 +50,8 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, DibLayout& layout) {
     // The masks follow a 40-byte header, or lie inside a later one, at 40.
     if (size < kInfoHeaderSize + 12) return false;
     const std::uint8_t* masks = data + kInfoHeaderSize;
-    if (U32(masks) != 0x00FF0000u || U32(masks + 4) != 0x0000FF00u || U32(masks + 8) != 0x000000FFu) {
+    if (U32(masks) != 0x00FF0000u || U32(masks + 4) != 0x0000FF00u ||
+        U32(masks + 8) != 0x000000FFu) {
       return false;
     }
   }
@@ -65,7 +64,8 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, DibLayout& layout) {
     return false;
   }
   // A 40-byte header with BI_BITFIELDS is followed by its three masks.
-  const std::uint64_t masks = (compression == kBitFields && header_size == kInfoHeaderSize) ? 12 : 0;
+  const std::uint64_t masks =
+      (compression == kBitFields && header_size == kInfoHeaderSize) ? 12 : 0;
   const std::uint64_t table_offset = header_size + masks;
   const std::uint64_t pixel_offset = table_offset + table_entries * 4;
   const std::uint64_t stride = ((static_cast<std::uint64_t>(bit_count) * width + 31) / 32) * 4;

@@ -138,7 +138,8 @@ const SkinLogFont& SkinPropertyValue::AsFont() const {
 std::uint32_t SkinClassHash(std::string_view upper_name) {
   std::uint32_t h = 0;
   for (char c : upper_name) {
-    h = h * 33u + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(c)));
+    h = h * 33u +
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(c)));
   }
   return h;
 }

@@ -222,7 +222,8 @@ constexpr SkinPropertyInfo kProperties[] = {
 
 // A list literal: the name, then its entries in numbering order.
 #define SKIN_LIST(var, ...) constexpr std::string_view var[] = {__VA_ARGS__}
-#define SKIN_ROW(name, var, first) {name, var, static_cast<int>(std::size(var)), first}
+#define SKIN_ROW(name, var, first) \
+  { name, var, static_cast<int>(std::size(var)), first }
 
 // Enumerations: values numbered from 0.
 SKIN_LIST(kBgType, "IMAGEFILE", "BORDERFILL", "NONE");

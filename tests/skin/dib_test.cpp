@@ -12,9 +12,8 @@ void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
 }
 
 // A 40-byte header followed by `extra` bytes.
-std::vector<std::uint8_t> Dib(std::int32_t width, std::int32_t height, int bits,
-                              std::size_t extra, std::uint32_t compression = 0,
-                              std::uint32_t colours_used = 0) {
+std::vector<std::uint8_t> Dib(std::int32_t width, std::int32_t height, int bits, std::size_t extra,
+                              std::uint32_t compression = 0, std::uint32_t colours_used = 0) {
   std::vector<std::uint8_t> b(40 + extra, 0);
   Put32(b, 0, 40);
   Put32(b, 4, static_cast<std::uint32_t>(width));
@@ -53,8 +52,7 @@ TEST(SkinDib, SizeChecksAgainstTheHeader) {
       {"8-bit, table missing", Dib(4, 1, 8, 4), false, 0, 0},
       {"4-bit, 3 colours used", Dib(8, 2, 4, 12 + 8, 0, 3), true, 52, 4},
       {"1-bit, 2 colours", Dib(1, 1, 1, 8 + 4), true, 48, 4},
-      {"bit fields carry three masks", WithMasks(Dib(1, 1, 32, 12 + 4, 3), 0xFF0000), true, 52,
-       4},
+      {"bit fields carry three masks", WithMasks(Dib(1, 1, 32, 12 + 4, 3), 0xFF0000), true, 52, 4},
       {"only the BGRA bit fields", WithMasks(Dib(1, 1, 32, 12 + 4, 3), 0xFF), false, 0, 0},
       {"run-length images are refused", Dib(4, 1, 8, 1024 + 4, 1), false, 0, 0},
       {"odd bit count", Dib(4, 1, 12, 64), false, 0, 0},

@@ -36,23 +36,23 @@ TEST_P(SkinSectionKeys, Key) { EXPECT_EQ(SkinSectionKey(GetParam().header), GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, SkinSectionKeys,
-    ::testing::Values(
-        SectionCase{"BUTTON.PUSHBUTTON(HOT)", 1 * 400000 + 2 * 20000 + SkinClassHash("BUTTON")},
-        SectionCase{"BUTTON . PUSHBUTTON ( HOT )", 1 * 400000 + 2 * 20000 + kButton},
-        SectionCase{"WINDOW", kWindow},
-        SectionCase{"WINDOW.CLOSEBUTTON", 18 * 400000 + kWindow},
-        // A state set named after the class when there is no part.
-        SectionCase{"COMBOBOX(DISABLED)", 4 * 20000 + SkinClassHash("COMBOBOX")},
-        // Classes are not checked: any name forms a key.
-        SectionCase{"LISTBOX", SkinClassHash("LISTBOX")},
-        SectionCase{"GLOBALS", SkinClassHash("GLOBALS")},
-        // Unknown parts and states, and names with a colon, are ignored.
-        SectionCase{"BUTTON.UNKNOWN", 0}, SectionCase{"EDIT::FOO", 0},
-        SectionCase{"BUTTON.PUSHBUTTON(SHINY)", 0}, SectionCase{"LISTBOX.ITEM", 0},
-        // A part without a state set of its own takes no state.
-        SectionCase{"WINDOW.SMALLCLOSEBUTTON(HOT)", 0},
-        // MENUBAND spells its second part the schema's way.
-        SectionCase{"MENUBAND.SEPERATOR", 2 * 400000 + SkinClassHash("MENUBAND")}));
+    ::testing::Values(SectionCase{"BUTTON.PUSHBUTTON(HOT)",
+                                  1 * 400000 + 2 * 20000 + SkinClassHash("BUTTON")},
+                      SectionCase{"BUTTON . PUSHBUTTON ( HOT )", 1 * 400000 + 2 * 20000 + kButton},
+                      SectionCase{"WINDOW", kWindow},
+                      SectionCase{"WINDOW.CLOSEBUTTON", 18 * 400000 + kWindow},
+                      // A state set named after the class when there is no part.
+                      SectionCase{"COMBOBOX(DISABLED)", 4 * 20000 + SkinClassHash("COMBOBOX")},
+                      // Classes are not checked: any name forms a key.
+                      SectionCase{"LISTBOX", SkinClassHash("LISTBOX")},
+                      SectionCase{"GLOBALS", SkinClassHash("GLOBALS")},
+                      // Unknown parts and states, and names with a colon, are ignored.
+                      SectionCase{"BUTTON.UNKNOWN", 0}, SectionCase{"EDIT::FOO", 0},
+                      SectionCase{"BUTTON.PUSHBUTTON(SHINY)", 0}, SectionCase{"LISTBOX.ITEM", 0},
+                      // A part without a state set of its own takes no state.
+                      SectionCase{"WINDOW.SMALLCLOSEBUTTON(HOT)", 0},
+                      // MENUBAND spells its second part the schema's way.
+                      SectionCase{"MENUBAND.SEPERATOR", 2 * 400000 + SkinClassHash("MENUBAND")}));
 
 TEST(SkinSchemaLoad, LinesOfASectionGoUnderItsKey) {
   FakeOwner skin(
@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"Transparent = true", 2201, T::kBool, Expect(T::kBool, 1)},
         GrammarCase{"Transparent = yes", 2201, T::kBool, Expect(T::kBool, 0)},
         GrammarCase{"TextColor = 300 0 0", 3803, T::kColor, Expect(T::kColor, Rgb(44, 0, 0))},
-        GrammarCase{"TextColor = 0x10 010 -1", 3803, T::kColor,
-                    Expect(T::kColor, Rgb(16, 8, 255))},
+        GrammarCase{"TextColor = 0x10 010 -1", 3803, T::kColor, Expect(T::kColor, Rgb(16, 8, 255))},
         GrammarCase{"TextColor = 7 8", 3803, T::kColor, Expect(T::kColor, Rgb(7, 8, 0))},
         // Margins read left, right, top, bottom into {left, top, right, bottom}.
         GrammarCase{"ContentMargins = 1, 2, 3, 4", 3602, T::kRect,

@@ -20,7 +20,7 @@ TEST(SkinClass, GettersFallBackToDefaultsOnMissingOrOtherType) {
   EXPECT_EQ(button.GetString(1, 2, 3001, ""), "PUSH.BMP");
   EXPECT_EQ(button.GetString(2, 2, 3001, "none"), "none");
   EXPECT_EQ(button.GetRect(1, 1, 3602, Rect{}), (Rect{1, 3, 2, 4}));
-  EXPECT_EQ(button.GetInt(1, 5, 2403, 0), 2);  // from GLOBALS
+  EXPECT_EQ(button.GetInt(1, 5, 2403, 0), 2);    // from GLOBALS
   EXPECT_EQ(button.GetInt(1, 1, 4001, 99), 99);  // an enumeration is not an integer
   EXPECT_EQ(button.GetEnum(1, 1, 4001, 0), 1);
   EXPECT_TRUE(button.GetBool(1, 1, 2201, false));

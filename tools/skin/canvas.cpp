@@ -24,9 +24,8 @@ Inside RoundRect(float x0, float y0, float x1, float y1, float r) {
 }
 
 Inside Ring(float x0, float y0, float x1, float y1, float r, float width) {
-  return Minus(RoundRect(x0, y0, x1, y1, r),
-               RoundRect(x0 + width, y0 + width, x1 - width, y1 - width,
-                         std::max(0.0f, r - width)));
+  return Minus(RoundRect(x0, y0, x1, y1, r), RoundRect(x0 + width, y0 + width, x1 - width,
+                                                       y1 - width, std::max(0.0f, r - width)));
 }
 
 Inside Circle(float cx, float cy, float r) {
@@ -70,11 +69,13 @@ Paint Solid(Rgba c) {
 }
 
 Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-  return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.f, 1.f)); };
+  return
+      [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.f, 1.f)); };
 }
 
 Paint Horizontal(Rgba left, Rgba right, float x0, float x1) {
-  return [=](float x, float) { return Mix(left, right, std::clamp((x - x0) / (x1 - x0), 0.f, 1.f)); };
+  return
+      [=](float x, float) { return Mix(left, right, std::clamp((x - x0) / (x1 - x0), 0.f, 1.f)); };
 }
 
 Canvas::Canvas(int width, int height)
@@ -145,7 +146,9 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 255.f))); }
+std::uint8_t Byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 255.f)));
+}
 
 }  // namespace
 
@@ -178,8 +181,7 @@ bool Canvas::WriteBmp(const std::string& path) const {
       b.push_back(a);
     }
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                        std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return false;
   return std::fwrite(b.data(), 1, b.size(), file.get()) == b.size();
 }

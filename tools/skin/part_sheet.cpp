@@ -203,13 +203,16 @@ Size CellFor(SkinClass& cls, int part, const std::string& part_name) {
   }
   if (part_name == "FRAMEBOTTOM" || part_name == "SMALLFRAMEBOTTOM") s = Size{60, 5};
   if (part_name.find("BUTTON") != std::string::npos && cls.name() == "WINDOW") s = Size{22, 22};
+  if (cls.name() == "SPIN") s = Size{17, 12};
+  if (part_name == "TRACK") s = Size{60, 4};
+  if (part_name == "TRACKVERT") s = Size{4, 30};
   return s;
 }
 
 std::vector<Row> SheetRows(LoadedSkin& skin) {
-  const char* classes[] = {"WINDOW",   "BUTTON",   "SCROLLBAR", "PROGRESS", "COMBOBOX",
-                           "EDIT",     "LISTBOX",  "LISTVIEW",  "TREEVIEW", "HEADER",
-                           "TAB",      "SPIN",     "TRACKBAR",  "TOOLTIP"};
+  const char* classes[] = {"WINDOW", "BUTTON",  "SCROLLBAR", "PROGRESS", "COMBOBOX",
+                           "EDIT",   "LISTBOX", "LISTVIEW",  "TREEVIEW", "HEADER",
+                           "TAB",    "SPIN",    "TRACKBAR",  "TOOLTIP"};
   const SkinSchema& schema = *skin.LoadedSchema();
   const SkinTableView parts = SkinClassParts();
   std::vector<Row> rows;
@@ -281,7 +284,8 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
     // Radio buttons and a check box.
     const char* options[] = {"Zero fill, one pass", "Random data, three passes"};
     for (int i = 0; i < 2; ++i) {
-      DrawPart(button, dc, 2, i == 0 ? 5 : 1, RECT{cx, cy + 34 + i * 20, cx + 13, cy + 47 + i * 20});
+      DrawPart(button, dc, 2, i == 0 ? 5 : 1,
+               RECT{cx, cy + 34 + i * 20, cx + 13, cy + 47 + i * 20});
       Text(dc, cx + 18, cy + 34 + i * 20, options[i], 0x292319);
     }
     DrawPart(button, dc, 3, 5, RECT{cx + 190, cy + 34, cx + 203, cy + 47});
@@ -389,7 +393,13 @@ int Run(int argc, char** argv) {
          row.class_name + (row.part_name.empty() ? "" : "." + row.part_name), 0x5A5047);
     int x = label_width;
     for (int state = 1; state <= row.states; ++state) {
-      RECT cell{x, y + (h - row.cell.cy) / 2, x + row.cell.cx, y + (h - row.cell.cy) / 2 + row.cell.cy};
+      RECT cell{x, y + (h - row.cell.cy) / 2, x + row.cell.cx,
+                y + (h - row.cell.cy) / 2 + row.cell.cy};
+      // Caption buttons are seen on their caption: active for states 1-4.
+      if (row.class_name == "WINDOW" && row.part_name.find("BUTTON") != std::string::npos) {
+        RECT back{cell.left - 2, cell.top - 3, cell.right + 2, cell.bottom + 3};
+        DrawPart(cls, dc.Get(), 1, state <= 4 ? 1 : 2, back);
+      }
       if (!DrawPart(cls, dc.Get(), row.part, state, cell)) {
         ++missing;
         FillSolid(dc.Get(), cell, Rgb(255, 0, 255));

@@ -129,8 +129,14 @@ Canvas CaptionGlyphFrame(CaptionGlyph glyph, int state) {
       c.Fill(RoundRect(7, 6, 9, 7, 0), ink);
       break;
     case CaptionGlyph::kHelp:
-      c.Fill(Polyline({{2.6f, 3.2f}, {3.2f, 1.7f}, {5, 1}, {6.8f, 1.7f}, {7.4f, 3.2f},
-                       {6.6f, 4.6f}, {5, 5.6f}, {5, 6.8f}},
+      c.Fill(Polyline({{2.6f, 3.2f},
+                       {3.2f, 1.7f},
+                       {5, 1},
+                       {6.8f, 1.7f},
+                       {7.4f, 3.2f},
+                       {6.6f, 4.6f},
+                       {5, 5.6f},
+                       {5, 6.8f}},
                       1.4f),
              ink);
       c.Fill(Circle(5, 8.6f, 0.85f), ink);
@@ -272,9 +278,9 @@ Canvas GripperVertFrame(int state) {
 
 Canvas SizeBoxFrame(int state) {
   Canvas c(17, 17);
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < 3; ++row) {
     for (int col = 0; col <= row; ++col) {
-      float x = 13.5f - 3.0f * col, y = 13.5f - 3.0f * (3 - row);
+      float x = 13.5f - 3.0f * col, y = 13.5f - 3.0f * (2 - row);
       if (state == 2) x = 17 - x;
       c.Fill(Circle(x, y, 0.9f), Solid(kGlyph));
     }
@@ -301,8 +307,8 @@ Canvas ProgressChunk() {
 Canvas ComboFrame(int state) {
   Canvas c(12, 12);
   const int look = state - 1;
-  const Rgba border = look == kHot       ? kAccent
-                      : look == kPressed ? kAccentDark
+  const Rgba border = look == kHot            ? kAccent
+                      : look == kPressed      ? kAccentDark
                       : look == kDisabledLook ? kBorderLight
                                               : kBorder;
   c.Fill(RoundRect(0, 0, 12, 12, 2), Solid(border));
@@ -517,7 +523,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string upper;
-    for (char ch : image.name) upper.push_back(static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch));
+    for (char ch : image.name)
+      upper.push_back(static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch));
     rc += upper + "_BMP BITMAP \"" + image.name + ".bmp\"\n";
   }
   std::ofstream(dir + "/images.rc") << rc;

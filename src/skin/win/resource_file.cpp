@@ -64,7 +64,8 @@ SkinFlavour SkinResourceFile::ReadFlavour() const {
 
 std::unique_ptr<SkinImage> SkinResourceFile::LoadImage(const std::string& file_name) {
   std::size_t size = 0;
-  const std::uint8_t* data = FindData(ResourceName(file_name), MAKEINTRESOURCEA(2) /* RT_BITMAP */, size);
+  const std::uint8_t* data =
+      FindData(ResourceName(file_name), MAKEINTRESOURCEA(2) /* RT_BITMAP */, size);
   if (data == nullptr) return nullptr;
   return CreateSkinImage(data, size, ReadFlavour() == SkinFlavour::kDefault);
 }

@@ -46,8 +46,7 @@ class SkinResourceFile : public SkinLineSource {
  private:
   SkinFlavour ReadFlavour() const;
   // The bytes of resource `name` of `type`; null when missing.
-  const std::uint8_t* FindData(const std::string& name, const char* type,
-                               std::size_t& size) const;
+  const std::uint8_t* FindData(const std::string& name, const char* type, std::size_t& size) const;
 
   SkinOwner* owner_;
   std::string module_path_;

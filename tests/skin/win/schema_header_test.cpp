@@ -56,7 +56,9 @@ struct HeaderRow {
 #define END_TM_PART_STATES()
 #define END_TM_PROPS()
 #define END_TM_ENUM()
-#define END_TM_SCHEMA(name) };
+#define END_TM_SCHEMA(name) \
+  }                         \
+  ;
 #include <tmschema.h>
 
 namespace blanquet {
@@ -138,7 +140,8 @@ TEST(SkinSchemaTables, EnumerationsPartsAndStatesMatchTheHeader) {
   const HeaderSchema header = ReadHeader();
   std::map<std::string, Entries> mine;
   const SkinTableView enums = SkinEnumerations();
-  for (int i = 0; i < enums.count; ++i) mine[std::string(enums.lists[i].name)] = OurEntries(enums.lists[i]);
+  for (int i = 0; i < enums.count; ++i)
+    mine[std::string(enums.lists[i].name)] = OurEntries(enums.lists[i]);
   const SkinTableView parts = SkinClassParts();
   for (int i = 0; i < parts.count; ++i) {
     mine[std::string(parts.lists[i].name) + "PARTS"] = OurEntries(parts.lists[i]);

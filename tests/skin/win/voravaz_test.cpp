@@ -124,7 +124,8 @@ TEST_F(Voravaz, EveryImagePartHasItsImageInEveryState) {
     for (int state = 0; state <= p.states; ++state) {
       EXPECT_EQ(cls.GetEnum(p.part, state, kBgType, 0), 0) << p.what << ": drawn from an image";
       ExpectImage(cls, p, state, kImageFile);
-      if (cls.GetEnum(p.part, state, kGlyphType, 0) == 1) ExpectImage(cls, p, state, kGlyphImageFile);
+      if (cls.GetEnum(p.part, state, kGlyphType, 0) == 1)
+        ExpectImage(cls, p, state, kGlyphImageFile);
     }
   }
   // The caption buttons draw their glyph from an image of their own.
@@ -181,7 +182,7 @@ TEST_F(Voravaz, SystemMetricsColoursFontsAndSizes) {
   EXPECT_EQ(schema.GetBool(sys, 0, 0, 1001, flat), kSkinOk);
 
   SkinClass& progress = skin_.GetClass("PROGRESS");
-  EXPECT_GT(progress.GetInt(0, 0, 2411, 0), 0);  // chunk size
+  EXPECT_GT(progress.GetInt(0, 0, 2411, 0), 0);   // chunk size
   EXPECT_EQ(progress.GetInt(0, 0, 2412, -1), 0);  // no gap: one continuous bar
 }
 
