@@ -14,3 +14,26 @@ build_cross() {
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" "$@" >/dev/null
   cmake --build "$cross_dir" -j "$jobs"
 }
+
+# Starts a private Xvfb when there is no display, and stops it on exit.
+ensure_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local n; read -r -t 20 n <"$fifo" || n=""
+  rm -f "$fifo"
+  [ -n "$n" ] || { echo "could not start Xvfb" >&2; return 1; }
+  export DISPLAY=:$n
+  trap 'kill $xvfb_pid 2>/dev/null' EXIT
+}
+
+# The Wine prefix of the cross build, with a scratch disk image as drive K:.
+scratch_letter=K
+scratch_image() { echo "$cross_dir/scratch/scratch-k.img"; }
+prepare_scratch() {
+  local image; image=$(scratch_image)
+  mkdir -p "$(dirname "$image")"
+  [ -f "$image" ] || head -c $((64 * 1024 * 1024)) /dev/zero > "$image"
+  "$root/scripts/wine-prefix" "$cross_dir/wineprefix" "$scratch_letter" "$image"
+}

@@ -1,0 +1,125 @@
+// Owners for the GDI objects of the draw manager: each deletes or releases
+// what it holds, and a selection guard puts back what it replaced, so that
+// every path out of a drawing routine leaves the device contexts as found.
+#pragma once
+
+#include <windows.h>
+
+#include "base/win/unique_handle.h"
+
+namespace blanquet {
+
+template <typename Handle>
+struct GdiObjectTraits {
+  using Type = Handle;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h) { ::DeleteObject(h); }
+};
+using UniqueBitmap = UniqueResource<GdiObjectTraits<HBITMAP>>;
+using UniqueBrush = UniqueResource<GdiObjectTraits<HBRUSH>>;
+using UniquePen = UniqueResource<GdiObjectTraits<HPEN>>;
+
+// Memory device contexts (CreateCompatibleDC).
+struct MemoryDcTraits {
+  using Type = HDC;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h) { ::DeleteDC(h); }
+};
+using UniqueMemoryDc = UniqueResource<MemoryDcTraits>;
+
+struct IconTraits {
+  using Type = HICON;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h) { ::DestroyIcon(h); }
+};
+using UniqueIcon = UniqueResource<IconTraits>;
+
+// Selects an object into a device context and selects the previous one back
+// when it goes out of scope. Declare it after the owner of the object, so
+// that the object is deselected before it is deleted.
+class SelectionGuard {
+ public:
+  SelectionGuard(HDC dc, HGDIOBJ object) : dc_(dc) {
+    if (dc_ != nullptr && object != nullptr) previous_ = ::SelectObject(dc_, object);
+  }
+  ~SelectionGuard() { Restore(); }
+  SelectionGuard(const SelectionGuard&) = delete;
+  SelectionGuard& operator=(const SelectionGuard&) = delete;
+  bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+  // Puts the previous object back now.
+  void Restore() {
+    if (Selected()) ::SelectObject(dc_, previous_);
+    previous_ = nullptr;
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// The text and background colours of a device context, put back on scope
+// exit. They colour monochrome bitmaps copied into colour ones.
+class DcColoursGuard {
+ public:
+  DcColoursGuard(HDC dc, COLORREF text, COLORREF background)
+      : dc_(dc), text_(::SetTextColor(dc, text)), background_(::SetBkColor(dc, background)) {}
+  ~DcColoursGuard() {
+    ::SetTextColor(dc_, text_);
+    ::SetBkColor(dc_, background_);
+  }
+  DcColoursGuard(const DcColoursGuard&) = delete;
+  DcColoursGuard& operator=(const DcColoursGuard&) = delete;
+
+ private:
+  HDC dc_;
+  COLORREF text_;
+  COLORREF background_;
+};
+
+// The stretch mode of a device context, put back on scope exit.
+class StretchModeGuard {
+ public:
+  StretchModeGuard(HDC dc, int mode) : dc_(dc), previous_(::SetStretchBltMode(dc, mode)) {}
+  ~StretchModeGuard() {
+    if (previous_ != 0) ::SetStretchBltMode(dc_, previous_);
+  }
+  StretchModeGuard(const StretchModeGuard&) = delete;
+  StretchModeGuard& operator=(const StretchModeGuard&) = delete;
+
+ private:
+  HDC dc_;
+  int previous_;
+};
+
+// The screen's device context, released on scope exit.
+class ScreenDc {
+ public:
+  ScreenDc() : dc_(::GetDC(nullptr)) {}
+  ~ScreenDc() {
+    if (dc_ != nullptr) ::ReleaseDC(nullptr, dc_);
+  }
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+// A bitmap selected into a memory device context of its own, for copying
+// from or to it; deselected and the context deleted on scope exit (the
+// bitmap itself stays the caller's).
+class BitmapDc {
+ public:
+  explicit BitmapDc(HBITMAP bitmap)
+      : dc_(bitmap != nullptr ? ::CreateCompatibleDC(nullptr) : nullptr),
+        selection_(dc_.Get(), bitmap) {}
+  bool Valid() const { return dc_.Valid() && selection_.Selected(); }
+  HDC Get() const { return dc_.Get(); }
+
+ private:
+  UniqueMemoryDc dc_;
+  SelectionGuard selection_;
+};
+
+}  // namespace blanquet

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# blanquet-erase end to end, on image files: every method leaves exactly
+# what its last pass writes; answers, refusals, usage errors and Ctrl-C.
+#   cli_test.sh native|windows TOOL SCRIPTS_DIR
+set -uo pipefail
+mode=$1 tool=$2 scripts=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+if [ "$mode" = windows ]; then
+  dir=$PWD
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  export WINEPREFIX=$dir/wineprefix WINEDEBUG=-all
+  "$scripts/wine-prefix" "$WINEPREFIX"
+  # A scratch image mapped as drive T:, opened as the raw device "\\.\T:".
+  "$scripts/wine-prefix" "$WINEPREFIX" T "$tmp/disk.img"
+  device=T:
+  # Windows ends lines with CR LF.
+  run() { "$scripts/wine-run" "$tool" "$@" 2>&1 | tr -d '\r'; }
+else
+  device=$tmp/disk.img
+  run() { "$tool" "$@"; }
+fi
+
+# make_image BYTES: the image filled with 'x'
+make_image() { head -c "$1" /dev/zero | tr '\0' 'x' > "$tmp/disk.img"; }
+# expect_fill BYTES HEX: the image is that byte throughout
+expect_fill() {
+  head -c "$1" /dev/zero | tr '\0' "\\$(printf '%03o' "0x$2")" > "$tmp/want"
+  cmp -s "$tmp/disk.img" "$tmp/want"
+}
+# expect_random BYTES: the 1024-byte random block, repeated from offset 0
+expect_random() {
+  local first; first=$(head -c 16 "$tmp/disk.img" | od -An -tx1 | tr -d ' \n')
+  [ "$first" = c8e450f66de948e4b42fdb984fd5faf5 ] || return 1
+  head -c 1024 "$tmp/disk.img" > "$tmp/block"
+  : > "$tmp/want"
+  for _ in $(seq $(( ($1 + 1023) / 1024 ))); do cat "$tmp/block" >> "$tmp/want"; done
+  truncate -s "$1" "$tmp/want"
+  cmp -s "$tmp/disk.img" "$tmp/want"
+}
+
+size=$((2 * 16384 + 3 * 512))  # two chunks and a tail of three sectors
+last=(fill:00 random random random random fill:aa random random random)
+for m in 0 1 2 3 4 5 6 7 8; do
+  make_image $size
+  out=$(run --yes --method $m "$device" 2>&1); rc=$?
+  [ $rc -eq 0 ] || fail "method $m: exit $rc: $out"
+  echo "$out" | grep -qx "Erasing Completed Successfully" || fail "method $m: no completion: $out"
+  top=100; [ $m -eq 2 ] && top=82  # DoD 5220.22-M counts the chunks before the current one: 66 + (100 * 1 / 2) / 3
+  echo "$out" | grep -qx "$top%" || fail "method $m: no $top%"
+  case ${last[$m]} in
+    fill:*) expect_fill $size "${last[$m]#fill:}" || fail "method $m: image is not all ${last[$m]#fill:}" ;;
+    random) expect_random $size || fail "method $m: image is not the random block throughout" ;;
+  esac
+done
+
+# The question: anything but y/yes writes nothing.
+for answer in n "" no maybe; do
+  make_image $size
+  out=$(echo "$answer" | run --method 0 "$device" 2>&1); rc=$?
+  [ $rc -eq 1 ] || fail "answer '$answer': exit $rc"
+  echo "$out" | grep -q "Are you sure you want to ERASE $device?" || fail "answer '$answer': no question: $out"
+  expect_fill $size 78 || fail "answer '$answer': the image changed"
+done
+make_image $size
+out=$(echo yes | run --method 0 "$device" 2>&1); rc=$?
+[ $rc -eq 0 ] && expect_fill $size 00 || fail "answer yes: exit $rc: $out"
+
+# Usage errors: exit 2 with the usage text, nothing written.
+make_image $size
+for args in "--method 9 $device" "--method" "" "--frobnicate $device" "$device $device"; do
+  # shellcheck disable=SC2086
+  out=$(run $args 2>&1 </dev/null); rc=$?
+  [ $rc -eq 2 ] || fail "usage '$args': exit $rc"
+  echo "$out" | grep -q "usage: blanquet-erase" || fail "usage '$args': no usage text"
+done
+expect_fill $size 78 || fail "a usage error changed the image"
+
+# Refusals: exit 1 with the refusal's text.
+if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi
+out=$(run --yes "$missing" 2>&1); rc=$?
+[ $rc -eq 1 ] && echo "$out" | grep -qx "Cannot Open Device" || fail "missing device: exit $rc: $out"
+[ -e "$tmp/missing.img" ] && fail "a missing device was created"
+: > "$tmp/disk.img"
+out=$(run --yes "$device" 2>&1); rc=$?
+[ $rc -eq 1 ] && echo "$out" | grep -qx "This Device Can't be Erased / No Disk" || fail "empty device: exit $rc: $out"
+
+# Ctrl-C stops after the current chunk.
+make_image $((256 * 1024 * 1024))
+if [ "$mode" = windows ]; then
+  "$scripts/wine-run" "$tool" --yes --method 8 "$device" > "$tmp/out" 2>&1 &
+else
+  "$tool" --yes --method 8 "$device" > "$tmp/out" 2>&1 &
+fi
+pid=$!
+for _ in $(seq 300); do grep -q "%" "$tmp/out" && break; sleep 0.1; done
+if [ "$mode" = windows ]; then pkill -INT -f "$tool"; else kill -INT $pid; fi
+wait $pid; rc=$?
+[ $rc -eq 1 ] || fail "Ctrl-C: exit $rc"
+tr -d '\r' < "$tmp/out" | grep -qx "Erasing of drive $device aborted" || fail "Ctrl-C: no aborted message: $(cat "$tmp/out")"
+
+if [ $failures -eq 0 ]; then echo "cli_test: all passed ($mode)"; else echo "cli_test: $failures failed"; fi
+[ $failures -eq 0 ]
