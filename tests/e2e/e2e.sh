@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# e2e.sh SCRIPTS WORKDIR DRIVER BLANQUET
+# e2e.sh SCRIPTS WORKDIR DRIVER BLANQUET [--shots DIR]
 # Makes a Wine prefix of its own with a 64 MiB scratch image as drive K:
 # and a virtual desktop, and runs the driver against Blanquet.exe in it.
 set -euo pipefail
 scripts=$1 work=$2 driver=$3 blanquet=$4
-[ -n "${DISPLAY:-}" ] || { echo "e2e: needs a display (Xvfb)" >&2; exit 1; }
+shift 4
+# Without a display: a private Xvfb for the run.
+. "$scripts/lib.sh"
+ensure_display
 mkdir -p "$work"
 image=$work/scratch-k.img
 prefix=$work/prefix

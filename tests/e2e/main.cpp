@@ -4,7 +4,8 @@
 //   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
-// drive K:. With --shots it only takes the pictures of both dialogs.
+// drive K:. With --shots it only takes the pictures of both dialogs, as
+// select-drive.bmp and erase.bmp in the Linux folder DIR.
 #include <windows.h>
 
 #include <cstdio>
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
     second.Kill();
     app.Kill();
   });
-  if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, argv[4]);
+  if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
 
   const ULONGLONG started = ::GetTickCount64();
 
