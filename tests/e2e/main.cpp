@@ -165,6 +165,24 @@ void CheckIdleControls(HWND erase, const std::string& when) {
   report.Check(!IsVisible(::GetDlgItem(erase, 1012)), when + ": the percentage is hidden");
 }
 
+// Waits for the help viewer's window, checks its title and closes it.
+bool HelpWindowOpens() {
+  HWND help = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w : WindowsOf(app.pid())) {
+          if (ClassOf(w) == "HH Parent") help = w;
+        }
+        return help != nullptr;
+      },
+      kStepSeconds);
+  if (!help) return false;
+  const bool titled = TextOf(help) == "Kestrelle Data Sanitizer Help";
+  ::PostMessageA(help, WM_CLOSE, 0, 0);
+  WaitUntil([&] { return !IsVisible(help); }, kStepSeconds);
+  return titled;
+}
+
 HWND FindSelectDialog(double seconds) {
   HWND select = WaitForWindow(app.pid(), IsSelectDriveDialog, seconds);
   if (!select) report.Fatal("the select-drive dialog appears");
@@ -298,6 +316,10 @@ int main(int argc, char** argv) {
                  "the system menu's About opens the About box");
     if (about) Answer(about, IDOK, "the About box's OK");
   }
+
+  // --- Help from the help icon.
+  ClickWindow(::GetDlgItem(select, 136));
+  report.Check(HelpWindowOpens(), "the help icon opens the help file");
 
   // --- The Windows drive is refused.
   SelectDrive(select, "C:\\");
