@@ -227,6 +227,12 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   HWND select = FindSelectDialog(kStartSeconds);
   ::Sleep(500);  // let it finish painting
   report.Check(SaveWindowPicture(select, dir + "\\select-drive.bmp"), "the select-drive picture");
+  ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
+  if (HWND about = WaitForBox(app.pid())) {
+    ::Sleep(300);
+    report.Check(SaveWindowPicture(about, dir + "\\about.bmp"), "the About picture");
+    Answer(about, IDOK, "the About box's OK");
+  }
   HWND erase = OpenEraseDialog(select);
   ::Sleep(500);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
