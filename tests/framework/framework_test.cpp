@@ -183,6 +183,29 @@ TEST(DialogTest, ModalRunsNestInHandlersAndTheMainWindowEndsTheProgram) {
       << "the end of the main window posts WM_QUIT";
 }
 
+TEST(DialogTest, DialogWithoutParentBelongsToTheMainWindowWhileItRuns) {
+  TestDialog main;
+  TestDialog about;
+  bool mainDisabled = false, aboutOwned = false, mainEnabledAfter = false;
+  main.steps.push_back([&](TestDialog& d) {
+    about.steps.push_back([&](TestDialog& a) {
+      mainDisabled = !d.IsWindowEnabled();
+      aboutOwned = ::GetWindow(a.GetSafeHwnd(), GW_OWNER) == d.GetSafeHwnd();
+      a.EndDialog(IDOK);
+    });
+    about.DoModal();
+    mainEnabledAfter = d.IsWindowEnabled();
+    d.EndDialog(IDOK);
+  });
+  testApp.set_main_window(&main);
+  main.DoModal();
+  EXPECT_TRUE(mainDisabled);
+  EXPECT_TRUE(aboutOwned);
+  EXPECT_TRUE(mainEnabledAfter);
+  MSG quit;
+  ::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the main window's end
+}
+
 // A thread that writes down what the framework calls, in order.
 std::vector<std::string>* g_threadLog = nullptr;
 HANDLE g_threadGone = nullptr;

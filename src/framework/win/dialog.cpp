@@ -29,7 +29,13 @@ INT_PTR CDialog::DoModal() {
   running_ = true;
   ended_ = false;
   result_ = -1;
+  // Without a parent the dialog belongs to the program's main window (the
+  // About box to the dialog that opened it), unless it is that window itself.
   HWND owner = parent_ ? parent_->GetSafeHwnd() : nullptr;
+  CWinApp* app = AfxGetApp();
+  if (!owner && app && app->main_window() && app->main_window() != this) {
+    owner = app->main_window()->GetSafeHwnd();
+  }
   HWND hwnd = ::CreateDialogParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(templateId_), owner,
                                    &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
   if (!hwnd) {

@@ -42,7 +42,8 @@ class CDialog : public CWnd {
   CDialog& operator=(const CDialog&) = delete;
 
   // Creates the dialog, shows it and runs its loop; returns the result that
-  // EndDialog gave, or -1 when the dialog could not be created.
+  // EndDialog gave, or -1 when the dialog could not be created. The owner
+  // (the parent, else the program's main window) is disabled meanwhile.
   INT_PTR DoModal();
   void EndDialog(INT_PTR result);
   bool UpdateData(bool saveAndValidate = true);
