@@ -13,6 +13,9 @@ image=$work/scratch-k.img
 prefix=$work/prefix
 # The image starts as 0x5A throughout, so that an erase is plain to see.
 head -c $((64 * 1024 * 1024)) /dev/zero | tr '\000' '\132' > "$image"
+# L: leads to an image that is not there: a drive that cannot be opened.
+rm -f "$work/missing-l.img"
+"$scripts/wine-prefix" "$prefix" L "$work/missing-l.img"
 "$scripts/wine-prefix" "$prefix" K "$image"
 export WINEPREFIX=$prefix WINEDEBUG=-all
 if [ ! -f "$prefix/.blanquet-desktop" ]; then

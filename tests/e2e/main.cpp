@@ -24,6 +24,9 @@ constexpr const char* kTitle = "Kestrelle Data Sanitizer";
 constexpr double kStartSeconds = 90;  // the first start of WMI in a new prefix is slow
 constexpr double kStepSeconds = 20;
 constexpr double kRunSeconds = 240;
+constexpr const char* kEraseQuestionText =
+    "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
+    "after this operation.\n\n Are you sure you want to proceed?";
 
 Report report;
 Program app;
@@ -351,10 +354,7 @@ int main(int argc, char** argv) {
   // --- Method 2 over the whole image.
   Click(erase, 1057, "DOD-5220.22M");
   Click(erase, 1028, "Erase");
-  ExpectBox(
-      "This operation will permanently destroy all the data. \n\n Data will not be "
-      "recoverable after this operation.\n\n Are you sure you want to proceed?",
-      IDYES, "Erase asks first");
+  ExpectBox(kEraseQuestionText, IDYES, "Erase asks first");
   ExpectBox("Erasing Completed Successfully", IDOK, "method 2 completes", kRunSeconds);
   {
     std::string why;
@@ -368,10 +368,7 @@ int main(int argc, char** argv) {
   // --- A long run: Stop answered No, Exit refused, Stop answered Yes.
   Click(erase, 1062, "Peter Guttman");
   Click(erase, 1028, "Erase");
-  ExpectBox(
-      "This operation will permanently destroy all the data. \n\n Data will not be "
-      "recoverable after this operation.\n\n Are you sure you want to proceed?",
-      IDYES, "Erase asks first");
+  ExpectBox(kEraseQuestionText, IDYES, "Erase asks first");
   if (!WaitForPercentAbove(erase, 0, kRunSeconds)) report.Fatal("the run shows its percentage");
   report.Check(!AllEnabled(MethodRadios(erase), true) && !IsEnabled(::GetDlgItem(erase, 1028)) &&
                    !IsEnabled(::GetDlgItem(erase, 1009)) && IsEnabled(::GetDlgItem(erase, 1013)),
@@ -432,12 +429,38 @@ int main(int argc, char** argv) {
                  "the new dialog has read the drives again");
   }
 
-  // --- Exit.
+  // --- Exit answered No, from the select-drive dialog and its close box.
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
   report.Check(IsVisible(fresh), "No keeps the dialog");
   ::PostMessageA(fresh, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the window asks the same");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "closing the window asks the same");
+  report.Check(IsVisible(fresh), "No keeps it again");
+
+  // --- A drive whose writes fail: L: is mapped to an image that is not
+  // there, so Wine gives the drive's folder, which takes no write.
+  SelectDrive(fresh, "L:\\");
+  Click(fresh, 1009, "Next");
+  ExpectBox("Are you sure you want to ERASE L:\\?", IDYES, "Next on L:\\ asks");
+  HWND second = nullptr;
+  WaitUntil(
+      [&] {
+        second = WaitForWindow(app.pid(), IsEraseDialog, 0);
+        return second && second != erase;
+      },
+      kStepSeconds);
+  if (!second || second == erase) report.Fatal("a new erase dialog for L:");
+  report.Equal(TextOf(::GetDlgItem(second, 1011)), "L:\\", "the new erase dialog shows L:\\");
+  Click(second, 1028, "Erase");
+  ExpectBox(kEraseQuestionText, IDYES, "Erase asks first");
+  ExpectBox("Device Write Failure\n", IDOK, "L: fails its write", kRunSeconds);
+  ExpectBox("Erasing of drive L: aborted", IDOK, "the failed run is aborted");
+  WaitUntil([&] { return IsEnabled(::GetDlgItem(second, 1028)); }, kStepSeconds);
+  CheckIdleControls(second, "after the write failure");
+
+  // --- Exit from the erase dialog's close box ends the program.
+  ::PostMessageA(second, WM_CLOSE, 0, 0);
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the erase dialog asks");
   DWORD code = 0;
   report.Check(app.WaitForExit(kStepSeconds, &code), "Yes ends the program");
 
