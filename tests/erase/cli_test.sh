@@ -16,6 +16,9 @@ if [ "$mode" = windows ]; then
   "$scripts/wine-prefix" "$WINEPREFIX"
   # A scratch image mapped as drive T:, opened as the raw device "\\.\T:".
   "$scripts/wine-prefix" "$WINEPREFIX" T "$tmp/disk.img"
+  # The prefix is shared with the other tests and with scripts/run: give the
+  # letter back at the end.
+  trap 'rm -f "$WINEPREFIX/dosdevices/t:" "$WINEPREFIX/dosdevices/t::"; rm -rf "$tmp" "$WINEPREFIX/drive_t"' EXIT
   device=T:
   # Windows ends lines with CR LF.
   run() { "$scripts/wine-run" "$tool" "$@" 2>&1 | tr -d '\r'; }
