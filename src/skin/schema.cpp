@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "skin/mul_div.h"
+#include "base/mul_div.h"
 #include "skin/owner.h"
 #include "skin/text_scan.h"
 

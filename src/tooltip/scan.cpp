@@ -45,19 +45,4 @@ std::uint32_t ReadUnsigned(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  std::int64_t product = static_cast<std::int64_t>(a) * b;
-  std::int64_t divisor = c;
-  if (divisor < 0) {
-    product = -product;
-    divisor = -divisor;
-  }
-  const std::int64_t half = divisor / 2;
-  const std::int64_t result =
-      product >= 0 ? (product + half) / divisor : (product - half) / divisor;
-  if (result > INT_MAX || result < -INT_MAX) return -1;
-  return static_cast<int>(result);
-}
-
 }  // namespace blanquet

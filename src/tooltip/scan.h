@@ -3,6 +3,8 @@
 // looks for, and the number readers the values use.
 #pragma once
 
+#include "base/mul_div.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,9 +77,5 @@ int ReadDecimal(std::string_view text);
 // saturates at 0xFFFFFFFF.
 std::uint32_t ReadUnsigned(std::string_view text);
 
-// a * b / c rounded to the nearest integer (halves away from zero) without
-// intermediate overflow; -1 when c is 0 or the result does not fit, as the
-// system's MulDiv answers.
-int MulDiv(int a, int b, int c);
 
 }  // namespace blanquet

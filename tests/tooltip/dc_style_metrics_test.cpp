@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tooltip/win/gdi.h"
+#include "base/win/gdi.h"
 
 namespace blanquet {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "skin/mul_div.h"
+#include "base/mul_div.h"
 #include "skin/schema_tables.h"
 #include "skin/win/loaded_skin.h"
 #include "skin/win/screen.h"
@@ -82,7 +82,7 @@ RECT SourceCell(const SkinImage& image, int count, bool vertical, int index) {
 void DrawNineCells(HDC dc, const SkinImage& image, const RECT& src, const RECT& dst, Rect m,
                    bool border_only) {
   UniqueMemoryDc mem(::CreateCompatibleDC(dc));
-  SelectedObject bitmap(mem.Get(), BitmapOf(image));
+  SelectionGuard bitmap(mem.Get(), BitmapOf(image));
   const bool alpha = image.has_alpha();
   const int sw = src.right - src.left, sh = src.bottom - src.top;
   const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
@@ -260,7 +260,7 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
     DrawPart(window, dc, 8, active, RECT{x + w - n, y0 + t, x + w, y0 + h - n});
     DrawPart(window, dc, 9, active, RECT{x, y0 + h - n, x + w, y0 + h});
     DrawPart(window, dc, 1, active, RECT{x, y0, x + w, y0 + t});
-    SelectedObject f(dc, caption_font);
+    SelectionGuard f(dc, caption_font);
     Text(dc, x + 10, y0 + 7, active == 1 ? "Kestrelle Data Sanitizer" : "Inactive window",
          window.GetColor(1, active, kTextColor, 0));
     const int bw = 20, by = y0 + 4;
@@ -270,7 +270,7 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
                RECT{bx, by, bx + bw, by + bw});
       bx -= bw + 2;
     }
-    SelectedObject g(dc, font);
+    SelectionGuard g(dc, font);
     const int cx = x + n + 12, cy = y0 + t + 12;
     // Push buttons: normal, default, disabled.
     const char* labels[] = {"&Next >", "Erase", "Stop"};
@@ -370,7 +370,7 @@ int Run(int argc, char** argv) {
   UniqueGdiObject canvas(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
   if (!canvas || !dc) return 1;
-  SelectedObject selected(dc.Get(), canvas.Get());
+  SelectionGuard selected(dc.Get(), canvas.Get());
 
   SkinClass& sys = skin.GetClass("SYSMETRICS");
   const Colour face = sys.GetColor(0, 0, kBtnFace, Rgb(240, 240, 240));
@@ -382,7 +382,7 @@ int Run(int argc, char** argv) {
   UniqueGdiObject font(::CreateFontIndirectA(&lf));
   lf = ToLOGFONTA(caption_font);
   UniqueGdiObject bold(::CreateFontIndirectA(&lf));
-  SelectedObject font_selected(dc.Get(), font.Get());
+  SelectionGuard font_selected(dc.Get(), font.Get());
 
   int y = 12;
   int missing = 0;

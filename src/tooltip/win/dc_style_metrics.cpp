@@ -1,6 +1,6 @@
 #include "tooltip/win/dc_style_metrics.h"
 
-#include "tooltip/win/gdi.h"
+#include "base/win/gdi.h"
 
 namespace blanquet {
 

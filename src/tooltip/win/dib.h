@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "tooltip/pixels.h"
-#include "tooltip/win/gdi.h"
+#include "base/win/gdi.h"
 
 namespace blanquet {
 

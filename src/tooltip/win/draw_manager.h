@@ -15,7 +15,7 @@
 #include "tooltip/palette_dib.h"
 #include "tooltip/pixels.h"
 #include "tooltip/textures.h"
-#include "tooltip/win/gdi.h"
+#include "base/win/gdi.h"
 
 namespace blanquet {
 

@@ -70,7 +70,7 @@ TEST(SkinBitmap, PaletteImageTakesItsColoursFromItsTable) {
   ASSERT_NE(image, nullptr);
   EXPECT_FALSE(image->has_alpha());
   UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
-  SelectedObject selected(dc.Get(), BitmapOf(*image));
+  SelectionGuard selected(dc.Get(), BitmapOf(*image));
   EXPECT_EQ(::GetPixel(dc.Get(), 0, 0), RGB(255, 0, 0));
   EXPECT_EQ(::GetPixel(dc.Get(), 1, 0), RGB(0, 0, 255));
 }

@@ -1,6 +1,6 @@
-// Owners for the GDI objects of the draw manager: each deletes or releases
-// what it holds, and a selection guard puts back what it replaced, so that
-// every path out of a drawing routine leaves the device contexts as found.
+// Owners for GDI objects and modules: each deletes or releases what it
+// holds, and a selection guard puts back what it replaced, so that every path
+// out of a drawing routine leaves the device contexts as found.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +18,16 @@ struct GdiObjectTraits {
 using UniqueBitmap = UniqueResource<GdiObjectTraits<HBITMAP>>;
 using UniqueBrush = UniqueResource<GdiObjectTraits<HBRUSH>>;
 using UniquePen = UniqueResource<GdiObjectTraits<HPEN>>;
+using UniqueFont = UniqueResource<GdiObjectTraits<HFONT>>;
+using UniqueGdiObject = UniqueResource<GdiObjectTraits<HGDIOBJ>>;
+
+// Modules loaded with LoadLibrary or LoadLibraryEx.
+struct ModuleTraits {
+  using Type = HMODULE;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h) { ::FreeLibrary(h); }
+};
+using UniqueModule = UniqueResource<ModuleTraits>;
 
 // Memory device contexts (CreateCompatibleDC).
 struct MemoryDcTraits {
