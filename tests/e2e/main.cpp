@@ -85,6 +85,15 @@ void Click(HWND dialog, int id, const std::string& what) {
   ClickWindow(control);
 }
 
+// A key pressed and let go, sent to the window that has the focus.
+void PressKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, input, sizeof(INPUT));
+}
+
 int Percent(HWND erase) {
   const std::string text = TextOf(::GetDlgItem(erase, 1012));
   if (text.empty() || text.back() != '%' || text[0] < '0' || text[0] > '9') return -1;
@@ -350,6 +359,11 @@ int main(int argc, char** argv) {
   report.Check(::SendMessageA(::GetDlgItem(erase, 1055), BM_GETCHECK, 0, 0) == BST_CHECKED,
                "Fast Zero Write is selected");
   report.Check(!IsEnabled(::GetDlgItem(erase, 1013)), "Stop starts disabled");
+
+  // --- Context help: F1 on a method's radio opens the help file.
+  Click(erase, 1060, "VSITR");
+  PressKey(VK_F1);
+  report.Check(HelpWindowOpens(), "F1 on a method opens the help file");
 
   // --- Method 2 over the whole image.
   Click(erase, 1057, "DOD-5220.22M");

@@ -218,9 +218,10 @@ std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
   }
   if (id == 0) return FALSE;
   const std::string topic = AfxGetApp()->help_file_path() + ContextHelpTopic(id);
-  return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, static_cast<DWORD_PTR>(id))
-             ? TRUE
-             : FALSE;
+  // The topic travels in the path. HH_DISPLAY_TOC reads its data as a
+  // pointer to a topic name, so a control id there would be read as an
+  // address (the help viewer faults on it): pass none.
+  return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, 0) ? TRUE : FALSE;
 }
 
 std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam) {
