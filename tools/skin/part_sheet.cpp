@@ -21,31 +21,14 @@
 #include "base/mul_div.h"
 #include "skin/schema_tables.h"
 #include "skin/win/loaded_skin.h"
+
+// The property numbers (TMT_*) of the toolchain's visual-styles header.
+#include <vssym32.h>
 #include "skin/win/screen.h"
 #include "skin/win/skin_bitmap.h"
 
 namespace blanquet {
 namespace {
-
-// Property identifiers read here.
-enum : int {
-  kImageFile = 3001,
-  kGlyphImageFile = 3008,
-  kImageCount = 2401,
-  kBorderSize = 2403,
-  kBgType = 4001,
-  kSizingType = 4004,
-  kImageLayout = 4011,
-  kGlyphType = 4012,
-  kSizingMargins = 3601,
-  kBorderColor = 3801,
-  kFillColor = 3802,
-  kTextColor = 3803,
-  kBorderOnly = 2203,
-  kBtnFace = 1616,
-  kMenuFont = 803,
-  kCaptionFont = 801,
-};
 
 constexpr Colour kNoColour = 0xFFFFFFFF;
 
@@ -112,29 +95,29 @@ void DrawNineCells(HDC dc, const SkinImage& image, const RECT& src, const RECT& 
 
 // Draws part/state of `cls` into `r`; false when nothing could be drawn.
 bool DrawPart(SkinClass& cls, HDC dc, int part, int state, RECT r) {
-  const int bg = cls.GetEnum(part, state, kBgType, 0);
+  const int bg = cls.GetEnum(part, state, TMT_BGTYPE, 0);
   if (bg == 2) return true;
   if (bg == 1) {
-    const int border = cls.GetInt(part, state, kBorderSize, 1);
-    const Colour bc = cls.GetColor(part, state, kBorderColor, kNoColour);
-    const Colour fc = cls.GetColor(part, state, kFillColor, kNoColour);
+    const int border = cls.GetInt(part, state, TMT_BORDERSIZE, 1);
+    const Colour bc = cls.GetColor(part, state, TMT_BORDERCOLOR, kNoColour);
+    const Colour fc = cls.GetColor(part, state, TMT_FILLCOLOR, kNoColour);
     if (border > 0 && bc != kNoColour) {
       FillSolid(dc, r, bc);
       ::InflateRect(&r, -border, -border);
     }
-    if (fc != kNoColour && !cls.GetBool(part, state, kBorderOnly, false)) FillSolid(dc, r, fc);
+    if (fc != kNoColour && !cls.GetBool(part, state, TMT_BORDERONLY, false)) FillSolid(dc, r, fc);
     return true;
   }
-  const std::string name(cls.GetString(part, state, kImageFile, ""));
+  const std::string name(cls.GetString(part, state, TMT_IMAGEFILE, ""));
   const SkinImage* image = name.empty() ? nullptr : cls.GetImage(name);
   if (image == nullptr) return false;
-  const int count = std::max(1, cls.GetInt(part, state, kImageCount, 1));
-  const bool vertical = cls.GetEnum(part, state, kImageLayout, 1) == 0;
+  const int count = std::max(1, cls.GetInt(part, state, TMT_IMAGECOUNT, 1));
+  const bool vertical = cls.GetEnum(part, state, TMT_IMAGELAYOUT, 1) == 0;
   const int index = (state >= 1 && state <= count) ? state - 1 : 0;
   const RECT src = SourceCell(*image, count, vertical, index);
   RECT dst = r;
-  Rect margins = cls.GetRect(part, state, kSizingMargins, Rect{});
-  if (cls.GetEnum(part, state, kSizingType, 1) == 0) {
+  Rect margins = cls.GetRect(part, state, TMT_SIZINGMARGINS, Rect{});
+  if (cls.GetEnum(part, state, TMT_SIZINGTYPE, 1) == 0) {
     const int w = src.right - src.left, h = src.bottom - src.top;
     dst.left = std::max(r.left, (r.left + r.right - w) / 2);
     dst.top = std::max(r.top, (r.top + r.bottom - h) / 2);
@@ -142,9 +125,9 @@ bool DrawPart(SkinClass& cls, HDC dc, int part, int state, RECT r) {
     dst.bottom = dst.top + h;
     margins = Rect{};
   }
-  DrawNineCells(dc, *image, src, dst, margins, cls.GetBool(part, state, kBorderOnly, false));
-  if (cls.GetEnum(part, state, kGlyphType, 0) == 1) {
-    const std::string glyph_name(cls.GetString(part, state, kGlyphImageFile, ""));
+  DrawNineCells(dc, *image, src, dst, margins, cls.GetBool(part, state, TMT_BORDERONLY, false));
+  if (cls.GetEnum(part, state, TMT_GLYPHTYPE, 0) == 1) {
+    const std::string glyph_name(cls.GetString(part, state, TMT_GLYPHIMAGEFILE, ""));
     if (const SkinImage* glyph = glyph_name.empty() ? nullptr : cls.GetImage(glyph_name)) {
       const RECT gs = SourceCell(*glyph, count, vertical, index);
       const int w = gs.right - gs.left, h = gs.bottom - gs.top;
@@ -175,7 +158,7 @@ int StateCount(std::string_view set) {
 // Whether the skin has a section of its own for class/part (not only a
 // value reached through fallbacks).
 bool HasOwnSection(const SkinSchema& schema, std::uint32_t hash, int part) {
-  for (int id : {kImageFile, kBgType}) {
+  for (int id : {TMT_IMAGEFILE, TMT_BGTYPE}) {
     const SkinPropertyValue* own = schema.FindValue(hash, part, 0, id);
     const SkinPropertyValue* global = schema.FindValue(SkinClassHash("GLOBALS"), 0, 0, id);
     const SkinPropertyValue* cls = part ? schema.FindValue(hash, 0, 0, id) : nullptr;
@@ -185,14 +168,14 @@ bool HasOwnSection(const SkinSchema& schema, std::uint32_t hash, int part) {
 }
 
 Size CellFor(SkinClass& cls, int part, const std::string& part_name) {
-  const std::string name(cls.GetString(part, 1, kImageFile, ""));
+  const std::string name(cls.GetString(part, 1, TMT_IMAGEFILE, ""));
   Size s{48, 22};
   if (const SkinImage* image = name.empty() ? nullptr : cls.GetImage(name)) {
-    const int count = std::max(1, cls.GetInt(part, 1, kImageCount, 1));
-    const bool vertical = cls.GetEnum(part, 1, kImageLayout, 1) == 0;
+    const int count = std::max(1, cls.GetInt(part, 1, TMT_IMAGECOUNT, 1));
+    const bool vertical = cls.GetEnum(part, 1, TMT_IMAGELAYOUT, 1) == 0;
     s = vertical ? Size{image->size().cx, image->size().cy / count}
                  : Size{image->size().cx / count, image->size().cy};
-    const Rect m = cls.GetRect(part, 1, kSizingMargins, Rect{});
+    const Rect m = cls.GetRect(part, 1, TMT_SIZINGMARGINS, Rect{});
     if (m.left + m.right > 0) s.cx = std::max(s.cx, 44);
     if (m.top + m.bottom > 0) s.cy = std::max(s.cy, 22);
   }
@@ -219,7 +202,7 @@ std::vector<Row> SheetRows(LoadedSkin& skin) {
   for (const char* name : classes) {
     SkinClass& cls = skin.GetClass(name);
     if (HasOwnSection(schema, cls.hash(), 0)) {
-      const int states = std::max({1, StateCount(name), cls.GetInt(0, 1, kImageCount, 1)});
+      const int states = std::max({1, StateCount(name), cls.GetInt(0, 1, TMT_IMAGECOUNT, 1)});
       rows.push_back({name, "", 0, states, CellFor(cls, 0, "")});
     }
     for (int i = 0; i < parts.count; ++i) {
@@ -228,7 +211,7 @@ std::vector<Row> SheetRows(LoadedSkin& skin) {
         const std::string part_name(parts.lists[i].entries[p]);
         if (!HasOwnSection(schema, cls.hash(), p + 1)) continue;
         const int states =
-            std::max({1, StateCount(part_name), cls.GetInt(p + 1, 1, kImageCount, 1)});
+            std::max({1, StateCount(part_name), cls.GetInt(p + 1, 1, TMT_IMAGECOUNT, 1)});
         rows.push_back({name, part_name, p + 1, states, CellFor(cls, p + 1, part_name)});
       }
     }
@@ -250,7 +233,7 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
   SkinClass& scroll = skin.GetClass("SCROLLBAR");
   SkinClass& combo = skin.GetClass("COMBOBOX");
   SkinClass& edit = skin.GetClass("EDIT");
-  const Colour face = window.GetColor(0, 0, kBtnFace, Rgb(240, 240, 240));
+  const Colour face = window.GetColor(0, 0, TMT_BTNFACE, Rgb(240, 240, 240));
   int x = x0;
   for (int active = 1; active <= 2; ++active) {
     const int w = 340, h = 190, t = 28, n = 3;
@@ -262,7 +245,7 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
     DrawPart(window, dc, 1, active, RECT{x, y0, x + w, y0 + t});
     SelectionGuard f(dc, caption_font);
     Text(dc, x + 10, y0 + 7, active == 1 ? "Kestrelle Data Sanitizer" : "Inactive window",
-         window.GetColor(1, active, kTextColor, 0));
+         window.GetColor(1, active, TMT_TEXTCOLOR, 0));
     const int bw = 20, by = y0 + 4;
     int bx = frame.right - n - 2 - bw;
     for (int part : {18, 17, 15}) {
@@ -278,7 +261,7 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
     for (int i = 0; i < 3; ++i) {
       RECT b{cx + i * 82, cy, cx + i * 82 + 75, cy + 23};
       DrawPart(button, dc, 1, states[i], b);
-      ::SetTextColor(dc, button.GetColor(1, states[i], kTextColor, 0));
+      ::SetTextColor(dc, button.GetColor(1, states[i], TMT_TEXTCOLOR, 0));
       ::DrawTextA(dc, labels[i], -1, &b, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     // Radio buttons and a check box.
@@ -373,11 +356,11 @@ int Run(int argc, char** argv) {
   SelectionGuard selected(dc.Get(), canvas.Get());
 
   SkinClass& sys = skin.GetClass("SYSMETRICS");
-  const Colour face = sys.GetColor(0, 0, kBtnFace, Rgb(240, 240, 240));
+  const Colour face = sys.GetColor(0, 0, TMT_BTNFACE, Rgb(240, 240, 240));
   FillSolid(dc.Get(), RECT{0, 0, width, height}, face);
   SkinLogFont menu_font, caption_font;
-  skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, kMenuFont, menu_font);
-  skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, kCaptionFont, caption_font);
+  skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, TMT_MENUFONT, menu_font);
+  skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, TMT_CAPTIONFONT, caption_font);
   LOGFONTA lf = ToLOGFONTA(menu_font);
   UniqueGdiObject font(::CreateFontIndirectA(&lf));
   lf = ToLOGFONTA(caption_font);

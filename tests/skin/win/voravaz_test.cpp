@@ -7,20 +7,11 @@
 
 #include "skin/win/loaded_skin.h"
 
+// The property numbers (TMT_*) of the toolchain's visual-styles header.
+#include <vssym32.h>
+
 namespace blanquet {
 namespace {
-
-enum : int {
-  kImageFile = 3001,
-  kGlyphImageFile = 3008,
-  kImageCount = 2401,
-  kBgType = 4001,
-  kImageLayout = 4011,
-  kGlyphType = 4012,
-  kSizingMargins = 3601,
-  kBorderColor = 3801,
-  kTextColor = 3803,
-};
 
 class Voravaz : public ::testing::Test {
  protected:
@@ -107,12 +98,12 @@ void ExpectImage(SkinClass& cls, const ImagePart& p, int state, int property) {
   ASSERT_FALSE(name.empty()) << p.what << " state " << state;
   const SkinImage* image = cls.GetImage(name);
   ASSERT_NE(image, nullptr) << name;
-  const int count = cls.GetInt(p.part, state, kImageCount, 1);
+  const int count = cls.GetInt(p.part, state, TMT_IMAGECOUNT, 1);
   EXPECT_GE(count, p.states) << p.what;
-  EXPECT_EQ(cls.GetEnum(p.part, state, kImageLayout, -1), 0) << p.what << ": vertical";
+  EXPECT_EQ(cls.GetEnum(p.part, state, TMT_IMAGELAYOUT, -1), 0) << p.what << ": vertical";
   EXPECT_EQ(image->size().cy % count, 0) << name;
-  if (property == kImageFile) {
-    const Rect m = cls.GetRect(p.part, state, kSizingMargins, Rect{});
+  if (property == TMT_IMAGEFILE) {
+    const Rect m = cls.GetRect(p.part, state, TMT_SIZINGMARGINS, Rect{});
     EXPECT_LE(m.top + m.bottom, image->size().cy / count) << name;
     EXPECT_LE(m.left + m.right, image->size().cx) << name;
   }
@@ -122,42 +113,42 @@ TEST_F(Voravaz, EveryImagePartHasItsImageInEveryState) {
   for (const ImagePart& p : kImageParts) {
     SkinClass& cls = skin_.GetClass(p.class_name);
     for (int state = 0; state <= p.states; ++state) {
-      EXPECT_EQ(cls.GetEnum(p.part, state, kBgType, 0), 0) << p.what << ": drawn from an image";
-      ExpectImage(cls, p, state, kImageFile);
-      if (cls.GetEnum(p.part, state, kGlyphType, 0) == 1)
-        ExpectImage(cls, p, state, kGlyphImageFile);
+      EXPECT_EQ(cls.GetEnum(p.part, state, TMT_BGTYPE, 0), 0) << p.what << ": drawn from an image";
+      ExpectImage(cls, p, state, TMT_IMAGEFILE);
+      if (cls.GetEnum(p.part, state, TMT_GLYPHTYPE, 0) == 1)
+        ExpectImage(cls, p, state, TMT_GLYPHIMAGEFILE);
     }
   }
   // The caption buttons draw their glyph from an image of their own.
   for (int part : {15, 17, 18, 19, 21, 23}) {
-    EXPECT_EQ(skin_.GetClass("WINDOW").GetEnum(part, 1, kGlyphType, 0), 1) << part;
+    EXPECT_EQ(skin_.GetClass("WINDOW").GetEnum(part, 1, TMT_GLYPHTYPE, 0), 1) << part;
   }
 }
 
 TEST_F(Voravaz, FieldsAndListsDrawABorderFill) {
   for (const char* name : {"EDIT", "LISTBOX", "LISTVIEW", "TREEVIEW"}) {
     SkinClass& cls = skin_.GetClass(name);
-    EXPECT_EQ(cls.GetEnum(0, 0, kBgType, 0), 1) << name;
-    EXPECT_NE(cls.GetColor(0, 0, kBorderColor, 0xFFFFFFFF), 0xFFFFFFFFu) << name;
+    EXPECT_EQ(cls.GetEnum(0, 0, TMT_BGTYPE, 0), 1) << name;
+    EXPECT_NE(cls.GetColor(0, 0, TMT_BORDERCOLOR, 0xFFFFFFFF), 0xFFFFFFFFu) << name;
   }
   for (int state = 1; state <= 7; ++state) {
-    EXPECT_EQ(skin_.GetClass("EDIT").GetEnum(1, state, kBgType, 0), 1) << state;
+    EXPECT_EQ(skin_.GetClass("EDIT").GetEnum(1, state, TMT_BGTYPE, 0), 1) << state;
   }
 }
 
 TEST_F(Voravaz, TextColoursOfButtonsFollowTheirStates) {
   SkinClass& button = skin_.GetClass("BUTTON");
-  const Colour normal = button.GetColor(1, 1, kTextColor, 1);
-  for (int state : {1, 2, 3, 5}) EXPECT_EQ(button.GetColor(1, state, kTextColor, 1), normal);
-  EXPECT_NE(button.GetColor(1, 4, kTextColor, 1), normal);  // disabled
+  const Colour normal = button.GetColor(1, 1, TMT_TEXTCOLOR, 1);
+  for (int state : {1, 2, 3, 5}) EXPECT_EQ(button.GetColor(1, state, TMT_TEXTCOLOR, 1), normal);
+  EXPECT_NE(button.GetColor(1, 4, TMT_TEXTCOLOR, 1), normal);  // disabled
   for (int state = 1; state <= 12; ++state) {
     const bool disabled = state % 4 == 0;
-    EXPECT_EQ(button.GetColor(3, state, kTextColor, 1) != normal, disabled) << state;
+    EXPECT_EQ(button.GetColor(3, state, TMT_TEXTCOLOR, 1) != normal, disabled) << state;
     if (state <= 8) {
-      EXPECT_EQ(button.GetColor(2, state, kTextColor, 1) != normal, disabled) << state;
+      EXPECT_EQ(button.GetColor(2, state, TMT_TEXTCOLOR, 1) != normal, disabled) << state;
     }
   }
-  EXPECT_NE(button.GetColor(4, 1, kTextColor, 1), button.GetColor(4, 2, kTextColor, 1));
+  EXPECT_NE(button.GetColor(4, 1, TMT_TEXTCOLOR, 1), button.GetColor(4, 2, TMT_TEXTCOLOR, 1));
 }
 
 TEST_F(Voravaz, SystemMetricsColoursFontsAndSizes) {
