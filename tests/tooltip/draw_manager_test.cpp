@@ -320,6 +320,37 @@ TEST_F(DrawManagerTest, IconsSizeResizeAndDrawThroughTheirMask) {
   EXPECT_EQ(At(20, 4), RGB(5, 6, 7));
 }
 
+TEST_F(DrawManagerTest, RecolouredIconKeepsItsOpaqueWhiteAndBlackPixels) {
+  // Left quarter transparent; then opaque white, opaque black, opaque red.
+  const UniqueBitmap colour = MakeBitmap(16, 16, [](int x, int) {
+    if (x < 8) return PixelFromColour(kWhite);  // transparent (and white)
+    return x < 12 ? PixelFromColour(kWhite) : x < 14 ? Pixel(0) : PixelFromColour(RGB(255, 0, 0));
+  });
+  WORD rows[16];
+  for (WORD& row : rows) row = 0x00FF;  // the first 8 pixels transparent
+  const UniqueBitmap mask(::CreateBitmap(16, 16, 1, 1, rows));
+  ICONINFO info{TRUE, 8, 8, mask.Get(), colour.Get()};
+  const UniqueIcon icon(::CreateIconIndirect(&info));
+  ASSERT_TRUE(icon.Valid());
+
+  Fill(RGB(0, 255, 0));
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), kImageColour, false, 0, 0, 0, 0,
+                     RGB(5, 6, 7));
+  EXPECT_TRUE(AllOf(RECT{0, 0, 8, 16}, RGB(0, 255, 0)));
+  EXPECT_TRUE(AllOf(RECT{8, 0, 16, 16}, RGB(5, 6, 7)));
+
+  // Unstyled and inverted, each opaque pixel as it is (or inverted).
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), 0, false, 0, 0, 0, 0, 0);
+  EXPECT_EQ(At(9, 3), kWhite);
+  EXPECT_EQ(At(12, 3), RGB(0, 0, 0));
+  EXPECT_EQ(At(2, 3), RGB(0, 255, 0));
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), kImageInvert, false, 0, 0, 0, 0, 0);
+  EXPECT_EQ(At(9, 3), RGB(0, 0, 0));
+  EXPECT_EQ(At(12, 3), kWhite);
+  EXPECT_EQ(At(15, 3), RGB(0, 255, 255));
+  EXPECT_EQ(At(2, 3), RGB(0, 255, 0));
+}
+
 TEST_F(DrawManagerTest, StyledImageIsANewBitmapAndNotesAlpha) {
   const UniqueBitmap picture = Picture();
   UniqueBitmap styled =

@@ -240,9 +240,17 @@ void CTipDrawManager::PaintImage(HDC dc, int x, int y, const Image& image, unsig
     StylePixels(source, mask.Pixels(), kImageInvert | kImageColour, image.useTransparent,
                 image.transparent, kWhite);
   }
-  // The styled image, black where transparent.
-  alpha_ = StylePixels(source, styled.Pixels(), flags, image.useTransparent, image.transparent,
-                       shadowColour);
+  // The styled image, black where transparent. An image with a mask of its
+  // own (an icon) is transparent where the mask says, whatever colour its
+  // visible pixels have: an opaque white or black pixel is styled like any
+  // other.
+  if (image.ownMask != nullptr) {
+    alpha_ = StylePixels(source, styled.Pixels(), flags, false, 0, shadowColour);
+    FillMaskedPixels(styled.Pixels(), image.ownMask->Pixels(), 0);
+  } else {
+    alpha_ = StylePixels(source, styled.Pixels(), flags, image.useTransparent, image.transparent,
+                         shadowColour);
+  }
 
   int drawX = x;
   int drawY = y;
@@ -312,14 +320,10 @@ void CTipDrawManager::PaintIcon(HDC dc, int x, int y, int width, int height, HIC
       return;
     }
   }
-  // The transparent pixels take the transparent colour: black, or white
-  // when every visible pixel is to be recoloured (black ones too).
-  const COLORREF transparent = (flags & kImageColour) ? kWhite : kBlack;
-  FillMaskedPixels(pixels.Pixels(), mask.Pixels(), PixelFromColour(transparent));
-
+  // Transparency comes from the icon's own mask, never from a colour.
   DcColoursGuard colours(dc, kBlack, ::GetBkColor(dc));
-  PaintImage(dc, x, y, Image(pixels, &mask, true, transparent), flags, shadow, shadowDx, shadowDy,
-             depthX, depthY, shadowColour);
+  PaintImage(dc, x, y, Image(pixels, &mask, false, 0), flags, shadow, shadowDx, shadowDy, depthX,
+             depthY, shadowColour);
 }
 
 void CTipDrawManager::PaintImageCell(HDC dc, int x, int y, int width, int height, HBITMAP strip,
