@@ -79,6 +79,19 @@ RunCut CutRun(std::string_view text, const std::vector<int>& extents, std::size_
   return RunCut{from, from};
 }
 
+std::string BrowserCommandLine(std::string_view command, std::string_view target) {
+  if (command.empty() || target.find('"') != std::string_view::npos) return std::string();
+  std::size_t cut = command.find("%1");
+  if (cut != std::string_view::npos && cut > 0 && command[cut - 1] == '"') --cut;
+  std::string line(command.substr(0, cut));
+  line += ' ';
+  const bool quote = target.find_first_of(" \t") != std::string_view::npos;
+  if (quote) line += '"';
+  line += target;
+  if (quote) line += '"';
+  return line;
+}
+
 ImageSource ParseBackgroundImage(std::string_view text) {
   ImageSource source;
   if (text.size() <= 5) return source;

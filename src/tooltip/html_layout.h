@@ -110,6 +110,14 @@ struct RunCut {
 RunCut CutRun(std::string_view text, const std::vector<int>& extents, std::size_t from,
               std::int64_t space, bool lineEmpty);
 
+// The command line that opens a hyperlink's target with a browser, from the
+// browser's registered command: cut at its "%1" placeholder (or at the
+// double quote before it when it stands in double quotes; the whole command
+// when it has none), then a blank and the target, quoted when it holds
+// blanks. Empty (nothing to run) for an empty command, or a target that
+// holds a double quote and so could not be passed as one argument.
+std::string BrowserCommandLine(std::string_view command, std::string_view target);
+
 // A table's background image text: "idres:N" or "file:path", more than 5
 // characters; origin kNone for anything else.
 ImageSource ParseBackgroundImage(std::string_view text);

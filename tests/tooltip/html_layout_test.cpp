@@ -160,6 +160,23 @@ TEST(CutRun, LongestFittingPrefixAtABreakCharacter) {
   EXPECT_EQ(cut("a   b", 0, 24, false), (P{1, 4}));
 }
 
+TEST(BrowserCommand, CutAtThePlaceholderThenTheTarget) {
+  const struct {
+    const char* command;
+    const char* target;
+    const char* line;
+  } cases[] = {
+      {"\"C:\\b\\browser.exe\" -new \"%1\"", "http://x", "\"C:\\b\\browser.exe\" -new  http://x"},
+      {"browser.exe %1 -x", "http://x", "browser.exe  http://x"},
+      {"browser.exe", "http://x", "browser.exe http://x"},
+      {"browser.exe \"%1\"", "C:\\my page.htm", "browser.exe  \"C:\\my page.htm\""},
+      {"", "http://x", ""},               // nothing registered
+      {"browser.exe", "a\" & b \"", ""},  // no target that breaks out of its quotes
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BrowserCommandLine(c.command, c.target), c.line) << c.command;
+}
+
 TEST_F(HtmlLayoutTest, WrappedLinesNeitherEndNorBeginWithBlanks) {
   layout_.SetMaxWidth(30);
   Draw("<b>aaaa</b> bbbb cc");
