@@ -12,9 +12,10 @@ struct Entity {
   std::string_view bytes;
 };
 
-// In the order they are replaced; the bytes are those of the ANSI code page.
+// In the order they are replaced; the bytes are those of the ANSI code page
+// (1252), where the euro sign is 0x80 (0x88 is the circumflex accent).
 constexpr Entity kEntities[] = {
-    {"&amp;", "&"},      {"&bull;", "\x95"},   {"&copy;", "\xA9"}, {"&euro;", "\x88"},
+    {"&amp;", "&"},      {"&bull;", "\x95"},   {"&copy;", "\xA9"}, {"&euro;", "\x80"},
     {"&gt;", ">"},       {"&iquest;", "\xBF"}, {"&lt;", "<<"},     {"&nbsp;", " "},
     {"&para;", "\xB6"},  {"&pound;", "\xA3"},  {"&quot;", "\""},   {"&reg;", "\xAE"},
     {"&trade;", "\x99"},

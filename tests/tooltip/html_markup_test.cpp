@@ -18,7 +18,8 @@ TEST(Entities, ReplacedInOrderEachEverywhere) {
       {"a &amp; b", "a & b"},
       {"&lt;b&gt;", "<<b>"},  // the escape of a literal "<", then ">"
       {"&amp;lt;", "<<"},     // "&amp;" goes first: "&lt;", then a literal "<"
-      {"&bull;&copy;&euro;&iquest;&para;&pound;&reg;&trade;", "\x95\xA9\x88\xBF\xB6\xA3\xAE\x99"},
+      {"&bull;&copy;&euro;&iquest;&para;&pound;&reg;&trade;",
+       "\x95\xA9\x80\xBF\xB6\xA3\xAE\x99"},  // the euro sign: 0x80 in code page 1252
       {"&quot;x&quot;&nbsp;y", "\"x\" y"},
       {"&foo; & &amp", "&foo; & &amp"},  // not entities
       {"one\r\ntwo\tthree\n", "one<br>two<t>three<br>"},
