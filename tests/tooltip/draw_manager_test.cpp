@@ -278,6 +278,40 @@ TEST_F(DrawManagerTest, FramesByStyle) {
   EXPECT_LT(gaps, 20);
 }
 
+// Solid lines are filled as rectangles: exactly the pixels a pen of the
+// same width draws, in every direction.
+TEST_F(DrawManagerTest, SolidLinesCoverWhatTheirPenCovers) {
+  Dib32 pen(64, 64);
+  ASSERT_TRUE(pen.Valid());
+  const POINT ends[][2] = {{{8, 20}, {50, 20}},
+                           {{50, 20}, {8, 20}},
+                           {{20, 8}, {20, 50}},
+                           {{20, 50}, {20, 8}},
+                           {{9, 9}, {9, 9}}};
+  for (int width = 1; width <= 4; ++width) {
+    for (const auto& e : ends) {
+      Fill(kWhite);
+      manager_.PaintRule(canvas_.Dc(), e[0].x, e[0].y, e[1].x, e[1].y, RGB(0, 0, 200), 1, width);
+      ::PatBlt(pen.Dc(), 0, 0, 64, 64, WHITENESS);
+      LOGBRUSH brush{BS_SOLID, RGB(0, 0, 200), 0};
+      UniquePen line(width == 1
+                         ? ::CreatePen(PS_SOLID, 1, RGB(0, 0, 200))
+                         : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                                          width, &brush, 0, nullptr));
+      {
+        SelectionGuard selected(pen.Dc(), line.Get());
+        ::MoveToEx(pen.Dc(), e[0].x, e[0].y, nullptr);
+        ::LineTo(pen.Dc(), e[1].x, e[1].y);
+      }
+      int differing = 0;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) differing += At(x, y) != ColourAt(pen, x, y);
+      }
+      EXPECT_EQ(differing, 0) << "width " << width << " from " << e[0].x << "," << e[0].y;
+    }
+  }
+}
+
 TEST_F(DrawManagerTest, DoubleRuleDrawsTwoLines) {
   manager_.PaintRule(canvas_.Dc(), 5, 40, 50, 40, RGB(0, 128, 0), 6, 1);
   EXPECT_EQ(At(20, 40), RGB(0, 128, 0));

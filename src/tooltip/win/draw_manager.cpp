@@ -61,6 +61,28 @@ void DrawLines(HDC dc, const std::vector<LineSegment>& lines, HPEN first, HPEN s
   ::MoveToEx(dc, previous.x, previous.y, nullptr);
 }
 
+// Solid axis-aligned lines as the rectangles their pen would cover, filled
+// with the context's own brush: the same pixels as drawing them, without
+// making and selecting pens. False (nothing drawn) when a line is slanted.
+bool FillSolidLines(HDC dc, const std::vector<LineSegment>& lines, int penWidth, COLORREF first,
+                    COLORREF second) {
+  std::vector<Rect> rects(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!SolidLineRect(lines[i], penWidth, &rects[i])) return false;
+  }
+  SelectionGuard brush(dc, ::GetStockObject(DC_BRUSH));
+  if (!brush.Selected()) return false;
+  const COLORREF previous = ::GetDCBrushColor(dc);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Rect& r = rects[i];
+    if (r.IsEmpty()) continue;
+    ::SetDCBrushColor(dc, lines[i].second ? second : first);
+    ::PatBlt(dc, r.left, r.top, r.Width(), r.Height(), PATCOPY);
+  }
+  ::SetDCBrushColor(dc, previous);
+  return true;
+}
+
 // The colour and mask bitmaps of an icon, owned.
 struct IconBitmaps {
   UniqueBitmap colour;  // null for a monochrome icon
@@ -355,6 +377,7 @@ void CTipDrawManager::PaintFrame(HDC dc, const RECT& rect, COLORREF topLeft, COL
   const std::vector<LineSegment> lines = FrameLines(FromRECT(rect), borderStyle, penWidth);
   if (dc == nullptr || lines.empty()) return;
   const PenDash dash = PenDashOf(borderStyle, penWidth);
+  if (dash == PenDash::kSolid && FillSolidLines(dc, lines, penWidth, topLeft, bottomRight)) return;
   UniquePen first = MakePen(dash, penWidth, topLeft);
   UniquePen second = MakePen(dash, penWidth, bottomRight);
   if (!first || !second) return;
@@ -365,6 +388,10 @@ void CTipDrawManager::PaintRule(HDC dc, int x1, int y1, int x2, int y2, COLORREF
                                 int borderStyle, int penWidth) {
   const std::vector<LineSegment> lines = RuleLines({x1, y1}, {x2, y2}, borderStyle, penWidth);
   if (dc == nullptr || lines.empty()) return;
+  if (PenDashOf(borderStyle, penWidth) == PenDash::kSolid &&
+      FillSolidLines(dc, lines, penWidth, colour, colour)) {
+    return;
+  }
   UniquePen pen = MakePen(PenDashOf(borderStyle, penWidth), penWidth, colour);
   if (!pen) return;
   DrawLines(dc, lines, pen.Get(), pen.Get());
