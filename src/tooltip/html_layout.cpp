@@ -134,6 +134,8 @@ class HtmlLayout::Pass {
   Size LayoutText(std::string_view text, Point origin, int areaWidth);
   Size MeasureTable(const HtmlStretch& table, int depth);
   Size DrawTable(const HtmlStretch& table, Point origin, int areaWidth, int depth);
+  // A cell's background, frame and content, in the cell's style.
+  void DrawCell(const Rect& box, const TableCellRecord& cell, std::string_view content, int depth);
 
   // The style stack. An opening tag with a key saves the current style
   // under its key; its closing tag restores it only when it is on top.
@@ -731,30 +733,37 @@ class HtmlLayout::TextFlow {
     return tag;
   }
 
-  void Image(ImageKind kind, std::string_view attributes) {
-    ImageTag tag = ReadImageTag(kind, attributes);
-    Size natural;
-    if (tag.source.origin == ImageOrigin::kNone || !device_.ImageSize(tag.source, &natural)) return;
-
-    // What percentages count from: the bitmap's own size, the system's icon
-    // size, or a strip's cell.
+  // The size an image is drawn at: "width" and "height" in pixels or in
+  // percent of the bitmap's own size, the system's icon size, or a strip's
+  // cell (a missing cx or cy takes the other; with neither, the strip's
+  // shorter side).
+  Size DrawnImageSize(ImageKind kind, const ImageTag& tag, Size natural, Size* cell) const {
     Size base = natural;
-    Size cell;
     if (kind == ImageKind::kStrip) {
       if (!tag.haveCx && !tag.haveCy) {
-        cell.cx = cell.cy = std::min(natural.cx, natural.cy);
+        cell->cx = cell->cy = std::min(natural.cx, natural.cy);
       } else {
-        cell.cx = tag.haveCx ? tag.cx : tag.cy;
-        cell.cy = tag.haveCy ? tag.cy : tag.cx;
+        cell->cx = tag.haveCx ? tag.cx : tag.cy;
+        cell->cy = tag.haveCy ? tag.cy : tag.cx;
       }
-      base = cell;
+      base = *cell;
     }
     const StyleValues& values = pass_.values_;
-    const int width = ClampLength(
-        values.ParseLength(tag.width.empty() ? "100%" : tag.width, base.cx, false), kMaxImageSide);
-    const int height =
-        ClampLength(values.ParseLength(tag.height.empty() ? "100%" : tag.height, base.cy, false),
-                    kMaxImageSide);
+    auto side = [&](std::string_view spec, int of) {
+      return ClampLength(values.ParseLength(spec.empty() ? "100%" : spec, of, false),
+                         kMaxImageSide);
+    };
+    return Size{side(tag.width, base.cx), side(tag.height, base.cy)};
+  }
+
+  void Image(ImageKind kind, std::string_view attributes) {
+    const ImageTag tag = ReadImageTag(kind, attributes);
+    Size natural;
+    if (tag.source.origin == ImageOrigin::kNone || !device_.ImageSize(tag.source, &natural)) return;
+    Size cell;
+    const Size size = DrawnImageSize(kind, tag, natural, &cell);
+    const int width = size.cx;
+    const int height = size.cy;
 
     int frame = tag.index;
     if (kind == ImageKind::kStrip && tag.speed > 0) {
@@ -1044,22 +1053,7 @@ Size HtmlLayout::Pass::DrawTable(const HtmlStretch& table, Point origin, int are
         if (c + g.columnSpan < xs.size() && r + g.rowSpan < ys.size()) {
           const Rect box{xs[c], ys[r], xs[c + g.columnSpan] - spacing - 1,
                          ys[r + g.rowSpan] - spacing - 1};
-          if (style_.backgroundEffect != kEffectTransparent) {
-            device_.FillEffect(box, style_.backgroundEffect, style_.backgroundColour,
-                               style_.backgroundMiddleColour, style_.backgroundEndColour,
-                               kTableGranularity, 0);
-          }
-          if (style_.borderStyle != BorderStyle::kNone) {
-            device_.DrawFrame(box, style_.borderColourDark, style_.borderColourLight,
-                              style_.borderStyle, 1);
-          }
-          const int in = style_.margin + style_.borderWidth;
-          const Rect inner{box.left + in, box.top + in, box.right - in, box.bottom - in};
-          const int free = inner.Height() - cell.content.cy;
-          int top = inner.top;
-          if (style_.verticalAlign == VerticalAlign::kMiddle) top += free / 2;
-          if (style_.verticalAlign == VerticalAlign::kBottom) top += free;
-          LayoutContent(text.content, Point{inner.left, top}, inner.Width(), depth + 1);
+          DrawCell(box, cell, text.content, depth);
         }
       }
       ++cellIndex;
@@ -1070,6 +1064,27 @@ Size HtmlLayout::Pass::DrawTable(const HtmlStretch& table, Point origin, int are
   RestoreTo(saved);
   UpdateFont();
   return Size{rect.Width(), record.size.cy};
+}
+
+void HtmlLayout::Pass::DrawCell(const Rect& box, const TableCellRecord& cell,
+                                std::string_view content, int depth) {
+  if (style_.backgroundEffect != kEffectTransparent) {
+    device_.FillEffect(box, style_.backgroundEffect, style_.backgroundColour,
+                       style_.backgroundMiddleColour, style_.backgroundEndColour, kTableGranularity,
+                       0);
+  }
+  // Sunken: dark above and left, light below and right.
+  if (style_.borderStyle != BorderStyle::kNone) {
+    device_.DrawFrame(box, style_.borderColourDark, style_.borderColourLight, style_.borderStyle,
+                      1);
+  }
+  const int in = style_.margin + style_.borderWidth;
+  const Rect inner{box.left + in, box.top + in, box.right - in, box.bottom - in};
+  const int free = inner.Height() - cell.content.cy;
+  int top = inner.top;
+  if (style_.verticalAlign == VerticalAlign::kMiddle) top += free / 2;
+  if (style_.verticalAlign == VerticalAlign::kBottom) top += free;
+  LayoutContent(content, Point{inner.left, top}, inner.Width(), depth + 1);
 }
 
 Size HtmlLayout::Measure(HtmlDevice& device, std::string_view text) {
