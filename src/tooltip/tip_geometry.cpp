@@ -221,8 +221,7 @@ TipOutline OutlineOf(TipDirection direction, Point anchor, Size window, const Ti
   return outline;
 }
 
-AnchorStrip AnchorStripOf(TipDirection direction, Size window, const Rect& body,
-                          int anchorHeight) {
+AnchorStrip AnchorStripOf(TipDirection direction, Size window, const Rect& body, int anchorHeight) {
   const int k = anchorHeight, W = window.cx, H = window.cy;
   switch (EdgeOf(direction)) {
     case AnchorEdge::kTop:

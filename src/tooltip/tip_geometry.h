@@ -49,7 +49,7 @@ TipShape ShapeDefaults(bool balloon);
 // Where a tip of a given body goes.
 struct TipPlacement {
   TipDirection direction = kTipDefaultDirection;  // the code after fitting
-  Size window;   // body and anchor strip, without the shadow
+  Size window;                                    // body and anchor strip, without the shadow
   Point anchor;  // the anchor's point, window-local: it touches the cursor
   Rect body;     // window-local, the strip left out
   Rect text;     // window-local
@@ -67,9 +67,9 @@ TipPlacement ChooseDirection(TipDirection requested, Point cursor, const Rect& b
 // The outline of a placed tip: the rounded body (its corners from the
 // shape) and the triangle whose point is the anchor.
 struct TipOutline {
-  Rect bodyBox;        // the window less the anchor strip
+  Rect bodyBox;  // the window less the anchor strip
   bool triangle = false;
-  Point points[3];     // the anchor point, then the base on the body's edge
+  Point points[3];  // the anchor point, then the base on the body's edge
 };
 TipOutline OutlineOf(TipDirection direction, Point anchor, Size window, const TipShape& shape);
 

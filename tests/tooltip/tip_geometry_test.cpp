@@ -107,8 +107,8 @@ TEST(ChooseDirection, EveryCodeAtEveryScreenEdge) {
           {"bottom", {midX, screen.bottom - 5}, c.bottom},
       };
       for (const auto& e : edges) {
-        const std::string what = Hex(c.requested) + " at the " + e.edge + " edge of a screen from " +
-                                 std::to_string(screen.left);
+        const std::string what = Hex(c.requested) + " at the " + e.edge +
+                                 " edge of a screen from " + std::to_string(screen.left);
         const TipPlacement p = Place(c.requested, e.cursor, screen);
         EXPECT_EQ(Hex(p.direction), Hex(e.expected)) << what;
         ExpectFits(p, e.cursor, screen, what);
@@ -170,7 +170,12 @@ TEST(TipOutline, TheTriangleStandsOnTheAnchoredEdge) {
   } cases[] = {
       {"bottom, near the left", 0x10, {16, 76}, window, {0, 0, 200, 60}, {16, 60}, {28, 60}},
       {"bottom, near the right", 0x11, {184, 76}, window, {0, 0, 200, 60}, {184, 60}, {172, 60}},
-      {"bottom, moved toward the edge", 0x11, {195, 76}, window, {0, 0, 200, 60}, {184, 60},
+      {"bottom, moved toward the edge",
+       0x11,
+       {195, 76},
+       window,
+       {0, 0, 200, 60},
+       {184, 60},
        {172, 60}},
       {"top, centred", 0x02, {90, 0}, window, {0, 16, 200, 76}, {84, 16}, {96, 16}},
       {"left, near the top", 0x20, {0, 16}, sideways, {16, 0, 216, 60}, {16, 16}, {16, 28}},
@@ -212,7 +217,7 @@ TEST(AnchorStrip, RepeatsTheBodyLineNextToIt) {
 
 TEST(ShadowMaskGrey, LighterTheMoreTransparentTheTip) {
   EXPECT_EQ(ShadowMaskGrey(50, 0), 128);
-  EXPECT_EQ(ShadowMaskGrey(50, 32), 168);  // the dialogs' tips
+  EXPECT_EQ(ShadowMaskGrey(50, 32), 168);   // the dialogs' tips
   EXPECT_EQ(ShadowMaskGrey(50, 100), 255);  // no shadow at all
   EXPECT_EQ(ShadowMaskGrey(50, 250), 255);
   EXPECT_EQ(ShadowMaskGrey(0, 0), 255);

@@ -7,6 +7,11 @@ namespace blanquet {
 
 HWND CWnd::Detach() { return std::exchange(hwnd_, nullptr); }
 
+BOOL CWnd::DestroyWindow() {
+  if (hwnd_ == nullptr) return FALSE;
+  return ::DestroyWindow(std::exchange(hwnd_, nullptr));
+}
+
 std::string CWnd::GetWindowText() const {
   const int length = ::GetWindowTextLengthA(hwnd_);
   if (length <= 0) return std::string();

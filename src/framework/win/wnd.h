@@ -21,6 +21,12 @@ class CWnd {
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
   HWND Detach();
 
+  // Destroys the window (and the windows it owns) and forgets its handle.
+  virtual BOOL DestroyWindow();
+  // A message of the thread before it is dispatched; true when it was
+  // handled and must not be dispatched.
+  virtual bool PreTranslateMessage(MSG*) { return false; }
+
   CWnd GetDlgItem(int id) const { return CWnd(::GetDlgItem(hwnd_, id)); }
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(hwnd_); }
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
