@@ -5,7 +5,8 @@
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
 // drive K:. With --shots it only takes the pictures of both dialogs, as
-// select-drive.bmp and erase.bmp in the Linux folder DIR.
+// select-drive.bmp and erase.bmp in the Linux folder DIR, and of each with a
+// tip shown, as select-tip.bmp and erase-tip.bmp.
 #include <windows.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "erase/patterns.h"
 #include "tests/e2e/driver.h"
+#include "tests/e2e/tips.h"
 
 using namespace e2e;
 
@@ -83,15 +85,6 @@ void Click(HWND dialog, int id, const std::string& what) {
     report.Fatal(what + ": control " + std::to_string(id) + " is not there to click");
   }
   ClickWindow(control);
-}
-
-// A key pressed and let go, sent to the window that has the focus.
-void PressKey(WORD key) {
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_KEYBOARD;
-  input[0].ki.wVk = input[1].ki.wVk = key;
-  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, input, sizeof(INPUT));
 }
 
 int Percent(HWND erase) {
@@ -234,11 +227,27 @@ HWND OpenEraseDialog(HWND select) {
   return erase;
 }
 
+// A dialog and the tip of one of its controls.
+void TakeTipShot(HWND dialog, int control, const std::string& path) {
+  HWND tip = RestOn(app.pid(), ::GetDlgItem(dialog, control), kStepSeconds);
+  if (!report.Check(tip != nullptr, "a tip for the picture")) return;
+  ::Sleep(300);
+  RECT both, tipRect;
+  ::GetWindowRect(dialog, &both);
+  ::GetWindowRect(tip, &tipRect);
+  ::UnionRect(&both, &both, &tipRect);
+  report.Check(SaveScreenPicture(both, path), "the picture of a tip");
+  MovePointer(POINT{0, 0});
+  WaitUntil([&] { return VisibleTip(app.pid()) == nullptr; }, kStepSeconds);
+}
+
 int TakeShots(const std::string& exe, const std::string& dir) {
+  MovePointer(POINT{0, 0});  // off the dialogs, where no tip comes
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
   HWND select = FindSelectDialog(kStartSeconds);
   ::Sleep(500);  // let it finish painting
   report.Check(SaveWindowPicture(select, dir + "\\select-drive.bmp"), "the select-drive picture");
+  TakeTipShot(select, 1009, dir + "\\select-tip.bmp");
   ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
   if (HWND about = WaitForBox(app.pid())) {
     ::Sleep(300);
@@ -246,8 +255,10 @@ int TakeShots(const std::string& exe, const std::string& dir) {
     Answer(about, IDOK, "the About box's OK");
   }
   HWND erase = OpenEraseDialog(select);
-  ::Sleep(500);
+  MovePointer(POINT{0, 0});
+  ::Sleep(700);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
+  TakeTipShot(erase, 1028, dir + "\\erase-tip.bmp");
   app.Kill();
   return report.failures() == 0 ? 0 : 1;
 }
@@ -326,6 +337,9 @@ int main(int argc, char** argv) {
                      (rows.empty() ? std::string("no rows") : rows[0]));
   }
 
+  // --- The tips, with the real pointer.
+  CheckSelectDriveTips(report, app.pid(), select);
+
   // --- About from the system menu.
   ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
   {
@@ -359,6 +373,7 @@ int main(int argc, char** argv) {
   report.Check(::SendMessageA(::GetDlgItem(erase, 1055), BM_GETCHECK, 0, 0) == BST_CHECKED,
                "Fast Zero Write is selected");
   report.Check(!IsEnabled(::GetDlgItem(erase, 1013)), "Stop starts disabled");
+  CheckEraseTips(report, app.pid(), erase);
 
   // --- Context help: F1 on a method's radio opens the help file.
   Click(erase, 1060, "VSITR");

@@ -7,11 +7,11 @@
 
 #include <optional>
 
-#include "app/dialog_tooltip.h"
 #include "app/skin_activation.h"
 #include "drives/drive_info.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
+#include "tooltip/win/tip_window.h"
 
 namespace blanquet {
 
@@ -49,7 +49,7 @@ class SelectDriveDialog : public ResizeDialog {
   ListBoxCtrl info_;
   CButton next_;
   CButton exit_;
-  DialogTooltip tooltip_;
+  CTipWindow tooltip_;
   CStatic helpIcon_;
   DialogSkin skin_;
 };

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "app/dialog_tooltip.h"
 #include "erase/drive_selection.h"
 #include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
+#include "tooltip/win/tip_window.h"
 
 namespace blanquet {
 
@@ -80,7 +80,7 @@ class CEncryptionDlg : public CDialog {
   std::int32_t physical_ = 0;
   CStatic helpIcon_;
   CButton exit_;
-  DialogTooltip tooltip_;
+  CTipWindow tooltip_;
   CProgressCtrl progress_;
   CButton firstRadio_;
   CStatic progressCaption_;
