@@ -403,6 +403,7 @@ void CTipWindow::ForgetPreparedTip() {
   region_.Reset();
   background_.Reset();
   snapshot_.Reset();
+  backdrop_.Reset();
 }
 
 void CTipWindow::ComposeAndPaint(HDC dc, int transparency) {
@@ -425,18 +426,33 @@ void CTipWindow::ComposeAndPaint(HDC dc, int transparency) {
   drawer_.DrawMeasuredHtml(image.Dc(), ToRECT(placement_.text));
   if (border_ && borderWidth_ > 0 && borderHeight_ > 0) DrawBorder(image.Dc(), region_.Get());
 
+  if (!backdrop_ || backdropTransparency_ != n) MakeBackdrop(dc, n);
+  Dib32 canvas(full.cx, full.cy);
+  BitmapDc backdrop(backdrop_.Get());
+  if (!canvas.Valid() || !backdrop.Valid()) return;
+  ::BitBlt(canvas.Dc(), 0, 0, full.cx, full.cy, backdrop.Get(), 0, 0, SRCCOPY);
+  ::SelectClipRgn(canvas.Dc(), region_.Get());
+  drawer_.DrawManager().BlendWithOpacity(canvas.Dc(), 0, 0, s.cx, s.cy, image.Dc(), 0, 0, 100 - n);
+  ::SelectClipRgn(canvas.Dc(), nullptr);
+  ::BitBlt(dc, 0, 0, full.cx, full.cy, canvas.Dc(), 0, 0, SRCCOPY);
+}
+
+void CTipWindow::MakeBackdrop(HDC windowDc, int transparency) {
+  backdrop_.Reset();
+  const Size full = windowSize_;
+  const Size s = placement_.window;
   if (!snapshot_) {
     // The screen could not be read before the show: the window's own pixels.
     Dib32 copy(full.cx, full.cy);
-    if (copy.Valid() && ::BitBlt(copy.Dc(), 0, 0, full.cx, full.cy, dc, 0, 0, SRCCOPY)) {
+    if (copy.Valid() && ::BitBlt(copy.Dc(), 0, 0, full.cx, full.cy, windowDc, 0, 0, SRCCOPY)) {
       snapshot_ = copy.Detach();
     }
   }
-  Dib32 canvas(full.cx, full.cy);
-  if (!canvas.Valid()) return;
+  Dib32 backdrop(full.cx, full.cy);
+  if (!backdrop.Valid()) return;
   if (snapshot_) {
     BitmapDc snapshot(snapshot_.Get());
-    ::BitBlt(canvas.Dc(), 0, 0, full.cx, full.cy, snapshot.Get(), 0, 0, SRCCOPY);
+    ::BitBlt(backdrop.Dc(), 0, 0, full.cx, full.cy, snapshot.Get(), 0, 0, SRCCOPY);
   }
 
   if (shadow_.dx != 0 || shadow_.dy != 0) {
@@ -447,7 +463,7 @@ void CTipWindow::ComposeAndPaint(HDC dc, int transparency) {
     bool painted = false;
     if (mask) {
       BitmapDc maskDc(mask.Get());
-      const int g = ShadowMaskGrey(shadow_.darkness, n);
+      const int g = ShadowMaskGrey(shadow_.darkness, transparency);
       UniqueBrush grey(::CreateSolidBrush(RGB(g, g, g)));
       if (maskDc.Valid() && grey) {
         ::PatBlt(maskDc.Get(), 0, 0, s.cx, s.cy, WHITENESS);
@@ -455,15 +471,13 @@ void CTipWindow::ComposeAndPaint(HDC dc, int transparency) {
       }
     }  // the mask is deselected here, as the shadow needs it
     if (painted) {
-      drawer_.DrawManager().CastShadow(canvas.Dc(), shadow_.dx, shadow_.dy, s.cx, s.cy, mask.Get(),
-                                       shadow_.gradient, shadow_.depthX, shadow_.depthY);
+      drawer_.DrawManager().CastShadow(backdrop.Dc(), shadow_.dx, shadow_.dy, s.cx, s.cy,
+                                       mask.Get(), shadow_.gradient, shadow_.depthX,
+                                       shadow_.depthY);
     }
   }
-
-  ::SelectClipRgn(canvas.Dc(), region_.Get());
-  drawer_.DrawManager().BlendWithOpacity(canvas.Dc(), 0, 0, s.cx, s.cy, image.Dc(), 0, 0, 100 - n);
-  ::SelectClipRgn(canvas.Dc(), nullptr);
-  ::BitBlt(dc, 0, 0, full.cx, full.cy, canvas.Dc(), 0, 0, SRCCOPY);
+  backdrop_ = backdrop.Detach();
+  backdropTransparency_ = transparency;
 }
 
 void CTipWindow::DrawBorder(HDC dc, HRGN region) {

@@ -8,8 +8,9 @@
 // The tip is a top-most popup shaped by a region: a rounded body and a
 // triangular anchor, a one-pixel border, a soft shadow, and a background
 // through which the screen beneath shows by the tool's transparency. Its
-// text is measured once per show by the HTML drawer it owns; a repaint
-// composes the kept background, text and screen snapshot again.
+// text is measured once per show by the HTML drawer it owns, and the
+// screen beneath read before the window covers it; a repaint draws the text
+// on the kept background and blends it over the kept screen and shadow.
 #pragma once
 
 #include <windows.h>
@@ -136,7 +137,9 @@ class CTipWindow : public CWnd {
   void ShowStep();
   void BuildTipRegion(TipDirection direction, Point anchor, Size window);
   void PaintBackground(const ToolInfo& tool);
-  // Drops the region, background and snapshot of the last tip.
+  // The screen beneath with the tip's shadow cast on it, for a transparency.
+  void MakeBackdrop(HDC windowDc, int transparency);
+  // Drops the region, background, snapshot and backdrop of the last tip.
   void ForgetPreparedTip();
 
   HWND parent_ = nullptr;
@@ -162,6 +165,9 @@ class CTipWindow : public CWnd {
   UniqueRegion region_;  // the outline, without the shadow
   UniqueBitmap background_;
   UniqueBitmap snapshot_;
+  // The snapshot with the shadow, kept for repaints at one transparency.
+  UniqueBitmap backdrop_;
+  int backdropTransparency_ = 0;
   CTipHtmlDrawer drawer_;
 };
 
