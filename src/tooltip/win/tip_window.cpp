@@ -319,11 +319,11 @@ bool CTipWindow::PrepareAndPlace(POINT cursor) {
   const ToolInfo tool = CompleteFromDefaults(next_, defaults_);
   if (tool.text.empty()) return false;
 
-  SIZE content{};
-  {
-    WindowDc dc(hwnd_);
-    content = drawer_.MeasureHtml(dc.Get(), tool.text.c_str());
-  }
+  // Measured on a context of the screen the tip is drawn on: the window's
+  // own, when shown and shaped, costs the system its visible region first.
+  const UniqueMemoryDc measuring(::CreateCompatibleDC(nullptr));
+  if (!measuring) return false;
+  const SIZE content = drawer_.MeasureHtml(measuring.Get(), tool.text.c_str());
   const Rect text{shape_.marginX, shape_.marginY, shape_.marginX + content.cx,
                   shape_.marginY + content.cy};
   const Rect body{0, 0, content.cx + 2 * shape_.marginX, content.cy + 2 * shape_.marginY};
