@@ -279,6 +279,7 @@ bool CTipWindow::FindTool(HWND window, POINT screen, ToolInfo* record) const {
 }
 
 void CTipWindow::RequestShow(HWND tool, const ToolInfo& record, bool delayed) {
+  if (hwnd_ == nullptr) return;  // a timer without a window would be the thread's
   if (shown_) HideNow();
   nextWindow_ = tool;
   next_ = record;
