@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "app/paths.h"
-#include "app/texts.h"
 #include "drives/win/select_drive_dialog.h"
+#include "ui/texts.h"
 
 namespace blanquet {
 

@@ -2,9 +2,6 @@
 
 #include <htmlhelp.h>
 
-#include "app/about_dialog.h"
-#include "app/resource.h"
-#include "app/texts.h"
 #include "drives/next_step.h"
 #include "drives/win/com_wmi_client.h"
 #include "drives/win/info_list.h"
@@ -13,6 +10,9 @@
 #include "drives/win/windows_disks.h"
 #include "erase/win/erase_dialog.h"
 #include "framework/win/app.h"
+#include "ui/about_dialog.h"
+#include "ui/resource.h"
+#include "ui/texts.h"
 
 namespace blanquet {
 namespace {

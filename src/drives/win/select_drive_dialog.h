@@ -7,11 +7,11 @@
 
 #include <optional>
 
-#include "app/dialog_tooltip.h"
-#include "app/skin_activation.h"
 #include "drives/drive_info.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
+#include "ui/dialog_tooltip.h"
+#include "ui/skin_activation.h"
 
 namespace blanquet {
 

@@ -4,9 +4,6 @@
 
 #include <vector>
 
-#include "app/about_dialog.h"
-#include "app/resource.h"
-#include "app/texts.h"
 #include "base/win/convert.h"
 #include "drives/win/select_drive_dialog.h"
 #include "erase/eraser.h"
@@ -14,6 +11,9 @@
 #include "erase/win/worker.h"
 #include "framework/win/app.h"
 #include "framework/win/thread.h"
+#include "ui/about_dialog.h"
+#include "ui/resource.h"
+#include "ui/texts.h"
 
 namespace blanquet {
 namespace {

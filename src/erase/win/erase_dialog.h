@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "app/dialog_tooltip.h"
 #include "erase/drive_selection.h"
 #include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
+#include "ui/dialog_tooltip.h"
 
 namespace blanquet {
 

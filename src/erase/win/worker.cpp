@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include "app/resource.h"
 #include "erase/eraser.h"
 #include "erase/win/dialog_observer.h"
 #include "erase/win/erase_dialog.h"
 #include "erase/win/win_device.h"
+#include "ui/resource.h"
 
 namespace blanquet {
 
