@@ -8,7 +8,6 @@
 #include "drives/win/tree_view.h"
 #include "drives/win/win_drive_system.h"
 #include "drives/win/windows_disks.h"
-#include "erase/win/erase_dialog.h"
 #include "framework/win/app.h"
 #include "ui/about_dialog.h"
 #include "ui/resource.h"
@@ -142,12 +141,9 @@ void SelectDriveDialog::OnNext() {
     return;
   }
 
-  CEncryptionDlg erase;
-  erase.SetDriveSelection(step.selection);
+  chosen_ = step.selection;
   ForgetDrives();
   EndDialog(IDOK);
-  AfxGetApp()->set_main_window(&erase);
-  erase.DoModal();
 }
 
 void SelectDriveDialog::OnExit() {

@@ -1,5 +1,6 @@
 // The erase dialog: the user picks one of the nine methods, confirms, and
-// follows the run; Stop, Exit and close hold the worker while they ask.
+// follows the run; Stop, Exit and close hold the worker while they ask. It
+// ends with Previous or Exit; the shell opens what follows.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include "erase/drive_selection.h"
 #include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
+#include "erase/win/erase_windows.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
 #include "ui/dialog_tooltip.h"
@@ -26,10 +28,6 @@ constexpr const char* kEraseQuestion =
 constexpr const char* kStopQuestion = "Do You Really Want To Stop?";
 constexpr const char* kStopFirst = "Please stop the running process first";
 
-// Applies an event's row of the control table to the dialog's windows; the
-// worker calls it too, for the reset at the end of its run.
-void ApplyEraseEvent(HWND dialog, EraseEvent event);
-
 class CEncryptionDlg : public CDialog {
  public:
   CEncryptionDlg();
@@ -37,7 +35,9 @@ class CEncryptionDlg : public CDialog {
   // Set by the select-drive dialog before the dialog runs.
   void SetDriveSelection(const DriveSelection& selection);
 
-  std::atomic<int>& continue_erase() { return m_continueErase; }
+  // How the dialog ended: Previous leads back to drive selection.
+  enum class End { Exit, Previous };
+  End end() const { return end_; }
 
   bool PreTranslateMessage(MSG* msg) override;
 
@@ -64,6 +64,8 @@ class CEncryptionDlg : public CDialog {
   // A new run, a new screen or the end only after the last run has ended.
   void WaitForRunEnd();
   int Ask(const char* text, UINT type);
+  // The windows the worker and the control table change, by handle.
+  EraseWindows FindWindows() const;
 
   static const MessageMapEntry<CEncryptionDlg> kMessageMap[];
 
@@ -84,6 +86,8 @@ class CEncryptionDlg : public CDialog {
   CProgressCtrl progress_;
   CButton firstRadio_;
   CStatic progressCaption_;
+  EraseWindows windows_;
+  End end_ = End::Exit;
 };
 
 }  // namespace blanquet

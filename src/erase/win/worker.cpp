@@ -4,9 +4,7 @@
 
 #include "erase/eraser.h"
 #include "erase/win/dialog_observer.h"
-#include "erase/win/erase_dialog.h"
 #include "erase/win/win_device.h"
-#include "ui/resource.h"
 
 namespace blanquet {
 
@@ -15,21 +13,20 @@ CMyThread::CMyThread()
       gate_([event = rested_.Get()] { ::SetEvent(event); }) {}
 
 int CMyThread::Run() {
-  HWND dialog = job_.dialog->GetSafeHwnd();
-  HWND progress = ::GetDlgItem(dialog, IDC_PROGRESS);
-  ::SendMessageA(progress, PBM_SETRANGE, 0, 0x630000);  // 0 to 99
-  ::SendMessageA(progress, PBM_SETSTEP, 1, 0);
-  HWND percent = ::GetDlgItem(dialog, IDC_PERCENT);
+  const EraseWindows& windows = job_.windows;
+  ::SendMessageA(windows.progress, PBM_SETRANGE, 0, 0x630000);  // 0 to 99
+  ::SendMessageA(windows.progress, PBM_SETSTEP, 1, 0);
 
   {
     WinDevice device;
     DeviceEraser eraser(device);
-    DialogObserver observer(dialog, progress, percent, job_.dialog->continue_erase(), gate_);
+    DialogObserver observer(windows.dialog, windows.progress, windows.percent, *job_.continueErase,
+                            gate_);
     eraser.Erase(job_.method, job_.deviceName, observer);
   }
 
-  ::SendMessageA(progress, PBM_SETPOS, 0, 0);
-  ApplyEraseEvent(dialog, EraseEvent::RunEnded);
+  ::SendMessageA(windows.progress, PBM_SETPOS, 0, 0);
+  windows.Apply(EraseEvent::RunEnded);
   gate_.EndRun();
   return CWinThread::Run();
 }

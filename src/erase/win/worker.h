@@ -6,20 +6,22 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "base/win/unique_handle.h"
 #include "erase/gate.h"
 #include "erase/methods.h"
+#include "erase/win/erase_windows.h"
 #include "framework/win/thread.h"
 
 namespace blanquet {
 
-class CEncryptionDlg;
-
-// What the dialog gives the worker.
+// What the dialog gives the worker: the windows it updates and sends its
+// status messages to, the dialog's continue flag, the method and the device.
 struct EraseJob {
-  CEncryptionDlg* dialog = nullptr;
+  EraseWindows windows;
+  std::atomic<int>* continueErase = nullptr;
   EraseMethod method = FastZeroWrite;
   std::string deviceName;  // opened as "\\.\" + deviceName
 };
