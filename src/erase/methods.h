@@ -21,9 +21,6 @@ enum EraseMethod : int {
 
 constexpr int kEraseMethodCount = 9;  // EraseMethod runs from 0 to kEraseMethodCount - 1
 
-constexpr std::uint64_t kChunkBytes = 16384;  // a chunk: 32 sectors of 512 bytes
-constexpr std::size_t kChunkSectors = 32;
-
 // What one pass writes: the random block, or 1 to 4 bytes repeated in phase
 // with the device (the byte at device offset o is bytes[o mod length]).
 struct PassPattern {

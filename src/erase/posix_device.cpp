@@ -8,8 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace blanquet {
 namespace {
+
+// Offsets past 4 GiB reach the device unchanged.
+static_assert(sizeof(off_t) >= 8, "64-bit file offsets");
 
 void CloseFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -80,24 +85,28 @@ bool PosixDevice::OpenForWriting(const std::string& name) {
   return fd_ >= 0;
 }
 
-bool PosixDevice::Seek(std::uint64_t offset) {
-  return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
-}
-
-bool PosixDevice::Write(const std::uint8_t* data, std::size_t bytes) {
-  // A write may be short (a signal, a pipe-like device): go on until all of
-  // it is written or the device says no.
+bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
+  // One positioned call per write. It may be short (a signal, the end of
+  // the device): go on until all of it is written or the device says no.
   while (bytes > 0) {
-    const ssize_t n = ::write(fd_, data, bytes);
+    const ssize_t n = ::pwrite(fd_, data, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return Failed(n < 0 ? errno : ENOSPC);  // nothing written: no room left
     data += n;
+    offset += static_cast<std::uint64_t>(n);
     bytes -= static_cast<std::size_t>(n);
   }
   return true;
 }
 
-bool PosixDevice::Flush() { return ::fsync(fd_) == 0; }
+bool PosixDevice::Flush() { return ::fsync(fd_) == 0 || Failed(errno); }
+
+SystemError PosixDevice::LastError() const { return lastError_; }
+
+bool PosixDevice::Failed(int error) {
+  lastError_ = {static_cast<std::uint32_t>(error), std::strerror(error)};
+  return false;
+}
 
 void PosixDevice::Close() { CloseFd(fd_); }
 

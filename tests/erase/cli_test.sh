@@ -51,9 +51,9 @@ for m in 0 1 2 3 4 5 6 7 8; do
   make_image $size
   out=$(run --yes --method $m "$device" 2>&1); rc=$?
   [ $rc -eq 0 ] || fail "method $m: exit $rc: $out"
-  echo "$out" | grep -qx "Erasing Completed Successfully" || fail "method $m: no completion: $out"
+  grep -qx "Erasing Completed Successfully" <<<"$out" || fail "method $m: no completion: $out"
   top=100; [ $m -eq 2 ] && top=82  # DoD 5220.22-M counts the chunks before the current one: 66 + (100 * 1 / 2) / 3
-  echo "$out" | grep -qx "$top%" || fail "method $m: no $top%"
+  grep -qx "$top%" <<<"$out" || fail "method $m: no $top%"
   case ${last[$m]} in
     fill:*) expect_fill $size "${last[$m]#fill:}" || fail "method $m: image is not all ${last[$m]#fill:}" ;;
     random) expect_random $size || fail "method $m: image is not the random block throughout" ;;
@@ -65,7 +65,7 @@ for answer in n "" no maybe; do
   make_image $size
   out=$(echo "$answer" | run --method 0 "$device" 2>&1); rc=$?
   [ $rc -eq 1 ] || fail "answer '$answer': exit $rc"
-  echo "$out" | grep -q "Are you sure you want to ERASE $device?" || fail "answer '$answer': no question: $out"
+  grep -q "Are you sure you want to ERASE $device?" <<<"$out" || fail "answer '$answer': no question: $out"
   expect_fill $size 78 || fail "answer '$answer': the image changed"
 done
 make_image $size
@@ -78,18 +78,43 @@ for args in "--method 9 $device" "--method" "" "--frobnicate $device" "$device $
   # shellcheck disable=SC2086
   out=$(run $args 2>&1 </dev/null); rc=$?
   [ $rc -eq 2 ] || fail "usage '$args': exit $rc"
-  echo "$out" | grep -q "usage: blanquet-erase" || fail "usage '$args': no usage text"
+  grep -q "usage: blanquet-erase" <<<"$out" || fail "usage '$args': no usage text"
 done
 expect_fill $size 78 || fail "a usage error changed the image"
 
 # Refusals: exit 1 with the refusal's text.
 if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi
 out=$(run --yes "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && echo "$out" | grep -qx "Cannot Open Device" || fail "missing device: exit $rc: $out"
+[ $rc -eq 1 ] && grep -qx "Cannot Open Device" <<<"$out" || fail "missing device: exit $rc: $out"
 [ -e "$tmp/missing.img" ] && fail "a missing device was created"
-: > "$tmp/disk.img"
-out=$(run --yes "$device" 2>&1); rc=$?
-[ $rc -eq 1 ] && echo "$out" | grep -qx "This Device Can't be Erased / No Disk" || fail "empty device: exit $rc: $out"
+# A device without one whole sector has nothing to erase: refused, not
+# reported as erased.
+for bytes in 0 100; do
+  make_image $bytes
+  out=$(run --yes "$device" 2>&1); rc=$?
+  [ $rc -eq 1 ] && grep -qx "This Device Can't be Erased / No Disk" <<<"$out" || fail "$bytes-byte device: exit $rc: $out"
+  grep -q "Completed" <<<"$out" && fail "$bytes-byte device: reported as erased"
+  expect_fill $bytes 78 || fail "$bytes-byte device: the image changed"
+done
+
+# A write that fails says where, with the system's reason, in one line.
+if [ "$mode" = windows ]; then
+  # U: leads to an image that is not there: Wine opens the drive's folder,
+  # which takes no write.
+  rm -f "$tmp/missing-u.img"
+  "$scripts/wine-prefix" "$WINEPREFIX" U "$tmp/missing-u.img"
+  trap 'rm -f "$WINEPREFIX/dosdevices/t:" "$WINEPREFIX/dosdevices/t::" "$WINEPREFIX/dosdevices/u:" "$WINEPREFIX/dosdevices/u::"; rm -rf "$tmp" "$WINEPREFIX/drive_t" "$WINEPREFIX/drive_u"' EXIT
+  out=$(run --yes --method 2 U: 2>&1); rc=$?
+  want='^U:: pass 1/3: error writing 16384 bytes at offset 0: .+'
+else
+  # Writes at or past 32 KiB fail with EFBIG under this file size limit.
+  make_image $((3 * 16384))
+  out=$( (trap '' XFSZ; ulimit -f 32; "$tool" --yes --method 0 "$device") 2>&1); rc=$?
+  want="^$device: pass 1/1: error writing 16384 bytes at offset 32768: File too large\$"
+fi
+[ $rc -eq 1 ] || fail "write failure: exit $rc: $out"
+[ "$(grep -cE "$want" <<<"$out")" -eq 1 ] || fail "write failure: no line that says where: $out"
+grep -q "Device Write Failure\|aborted" <<<"$out" && fail "write failure: more than its one line: $out"
 
 # Ctrl-C stops after the current chunk.
 make_image $((256 * 1024 * 1024))
