@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "base/device_path.h"
 #include "cli/list.h"
 #include "erase/eraser.h"
 
 #ifdef _WIN32
+#include "drives/next_step.h"
+#include "drives/win/windows_disks.h"
 #include "erase/win/win_device.h"
 #else
 #include "erase/posix_device.h"
@@ -158,6 +161,20 @@ std::string DeviceName(const std::string& arg) {
 #endif
 }
 
+// The device holds Windows (the drive of the Windows directory, or the disk
+// its volume lies on), or, on Linux, is a block device that is mounted or
+// in use: the text that says so, or nothing.
+std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
+#ifdef _WIN32
+  return ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace());
+#else
+  if (IsBusyBlockDevice(device)) {
+    return "blanquet-erase: " + device + " is mounted or in use; nothing was written.";
+  }
+  return std::nullopt;
+#endif
+}
+
 }  // namespace
 
 void RequestConsoleStop() { g_stopRequested = true; }
@@ -205,6 +222,13 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
     std::fputs("blanquet-erase: no device given\n", io.err);
     PrintUsage(io.err);
     return 2;
+  }
+
+  // Refusals come before the question: a device that cannot be erased is
+  // not offered, whatever the answer would be.
+  if (const std::optional<std::string> refusal = RefusalBeforeAsking(device)) {
+    std::fprintf(io.err, "%s\n", refusal->c_str());
+    return 1;
   }
 
   if (!yes) {

@@ -5,6 +5,10 @@
 
 namespace blanquet {
 
+// A block device that is mounted, or held open exclusively by another (a
+// file system, a RAID set, another eraser): it cannot be erased now.
+bool IsBusyBlockDevice(const std::string& path);
+
 class PosixDevice : public EraseDevice {
  public:
   PosixDevice() = default;

@@ -87,6 +87,31 @@ if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tm
 out=$(run --yes "$missing" 2>&1); rc=$?
 [ $rc -eq 1 ] && grep -qx "Cannot Open Device" <<<"$out" || fail "missing device: exit $rc: $out"
 [ -e "$tmp/missing.img" ] && fail "a missing device was created"
+# The drive that holds the system, and a device in use, are refused before
+# the question. Never with --yes: were the refusal to fail, the question
+# would come, answered n, and nothing would be written.
+refused_first() {  # refused_first DEVICE TEXT
+  local out rc
+  out=$(echo n | run --method 0 "$1" 2>&1); rc=$?
+  [ $rc -eq 1 ] || fail "$1: exit $rc: $out"
+  grep -qF "$2" <<<"$out" || fail "$1: not refused with \"$2\": $out"
+  grep -q "Are you sure" <<<"$out" && fail "$1: asked before refusing: $out"
+}
+if [ "$mode" = windows ]; then
+  refused_first C: "Drive containing Operating System cannot be Erased."
+  refused_first 'c:\' "Drive containing Operating System cannot be Erased."
+  # Wine cannot tell the disk of the system volume: every disk is refused.
+  refused_first '\\.\PHYSICALDRIVE0' "Operating System"
+else
+  mounted=$(sed -n 's/.* - [^ ]* \(\/dev\/[^ ]*\) .*/\1/p' /proc/self/mountinfo |
+            while read -r source; do [ -b "$source" ] && { echo "$source"; break; }; done)
+  if [ -n "$mounted" ]; then
+    refused_first "$mounted" "is mounted or in use; nothing was written."
+  else
+    echo "cli_test: no mounted block device here to be refused"
+  fi
+fi
+
 # A device without one whole sector has nothing to erase: refused, not
 # reported as erased.
 for bytes in 0 100; do

@@ -122,20 +122,18 @@ LRESULT SelectDriveDialog::OnSelectionChanged(NMHDR* header) {
 }
 
 void SelectDriveDialog::OnNext() {
-  char windows[MAX_PATH] = {};
-  ::GetWindowsDirectoryA(windows, MAX_PATH);
-  const NextStep step = DecideNext(selection_, windows, DisksHoldingVolumeOf(windows));
+  const NextStep step = DecideNext(selection_, FindWindowsPlace());
   if (step.kind == NextStep::Kind::NothingSelected) {
     ::MessageBoxA(GetSafeHwnd(), kSelectDevice, kProgramTitle, MB_OK);
     return;
   }
   exit_.EnableWindow(false);
-  if (step.kind == NextStep::Kind::WindowsDrive) {
-    ::MessageBoxA(GetSafeHwnd(), kWindowsDrive, kProgramTitle, MB_OK);
+  if (step.kind == NextStep::Kind::Refused) {
+    ::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle, MB_OK);
     exit_.EnableWindow(true);
     return;
   }
-  if (::MessageBoxA(GetSafeHwnd(), step.question.c_str(), kProgramTitle,
+  if (::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle,
                     MB_YESNO | MB_ICONQUESTION) != IDYES) {
     exit_.EnableWindow(true);
     return;

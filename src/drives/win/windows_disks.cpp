@@ -41,4 +41,10 @@ std::optional<std::vector<std::string>> DisksHoldingVolumeOf(const std::string& 
   return std::nullopt;
 }
 
+WindowsPlace FindWindowsPlace() {
+  char directory[MAX_PATH] = {};
+  ::GetWindowsDirectoryA(directory, MAX_PATH);
+  return {directory, DisksHoldingVolumeOf(directory)};
+}
+
 }  // namespace blanquet

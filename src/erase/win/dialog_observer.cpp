@@ -9,6 +9,8 @@
 namespace blanquet {
 
 int DialogObserver::Status(StatusKind kind, const std::string& text) {
+  // A box of the run waits for the answer to the user's question: one box at a time.
+  gate_.Pass();
   return static_cast<int>(::SendMessageA(dialog_, WM_ERASESTATUS, static_cast<WPARAM>(kind),
                                          reinterpret_cast<LPARAM>(text.c_str())));
 }

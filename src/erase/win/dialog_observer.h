@@ -1,6 +1,8 @@
 // The erase dialog's side of a run: the writer's status messages become
 // WM_ERASESTATUS sent to the dialog, its progress goes to the bar and the
 // percentage text, and its continue flag is read past the worker's gate.
+// The status messages pass the gate too: while the dialog asks the user a
+// question, the run's own boxes wait for the answer.
 #pragma once
 
 #include <windows.h>

@@ -131,7 +131,7 @@ void CEncryptionDlg::ReleaseWorker() {
 }
 
 void CEncryptionDlg::WaitForRunEnd() {
-  if (m_pWorker) m_pWorker->WaitForRunEnd();
+  if (m_pWorker) m_pWorker->WaitForRunEnd(GetSafeHwnd());
 }
 
 void CEncryptionDlg::OnErase() {
@@ -145,7 +145,8 @@ void CEncryptionDlg::OnErase() {
   auto* worker = AfxBeginThread<CMyThread>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
   if (!worker) return;  // nothing has changed yet
   windows_.Apply(EraseEvent::EraseConfirmed);
-  worker->SetJob({windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_});
+  worker->SetJob({windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_,
+                  makeDevice_});
   m_pWorker = worker;
   g_eraseRunning = true;
   worker->ResumeThread();

@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "erase/device.h"
 #include "erase/drive_selection.h"
 #include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
@@ -34,6 +37,12 @@ class CEncryptionDlg : public CDialog {
 
   // Set by the select-drive dialog before the dialog runs.
   void SetDriveSelection(const DriveSelection& selection);
+
+  // The device the runs write to: the raw Windows device unless this makes
+  // another (a test's device).
+  void set_device_factory(std::function<std::unique_ptr<EraseDevice>()> make) {
+    makeDevice_ = std::move(make);
+  }
 
   // How the dialog ended: Previous leads back to drive selection.
   enum class End { Exit, Previous };
@@ -88,6 +97,7 @@ class CEncryptionDlg : public CDialog {
   CStatic progressCaption_;
   EraseWindows windows_;
   End end_ = End::Exit;
+  std::function<std::unique_ptr<EraseDevice>()> makeDevice_;
 };
 
 }  // namespace blanquet
