@@ -1,11 +1,13 @@
 // blanquet-e2e: runs the real Blanquet.exe under Wine as a user would and
 // checks what the user sees, from start-up to the end of the program.
 //
-//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
+//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
 // drive K:. With --shots it only takes the pictures of both dialogs, as
-// select-drive.bmp and erase.bmp in the Linux folder DIR.
+// select-drive.bmp and erase.bmp in the Linux folder DIR. With --time-erase
+// it erases K: once with Fast Zero Write and prints the seconds from the
+// answer to the erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
 
 #include <cstdio>
@@ -252,6 +254,31 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   return report.failures() == 0 ? 0 : 1;
 }
 
+// One erase of K: with Fast Zero Write, timed as a user sees it: from the
+// Yes to the erase question until the completion box shows.
+int TimeErase(const std::string& exe) {
+  if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
+  HWND erase = OpenEraseDialog(FindSelectDialog(kStartSeconds));
+  Click(erase, 1028, "Erase");
+  HWND box = WaitForBox(app.pid());
+  if (!box || BoxText(box) != kEraseQuestionText) report.Fatal("Erase asks first");
+  Answer(box, IDYES, "Erase asks first");
+  LARGE_INTEGER frequency, start, end;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&start);
+  HWND done = nullptr;
+  for (;;) {
+    done = FindBox(app.pid());
+    if (done && IsVisible(done)) break;
+    ::Sleep(1);
+  }
+  ::QueryPerformanceCounter(&end);
+  if (BoxText(done) != "Erasing Completed Successfully") report.Fatal("the erase completes");
+  std::printf("gui_seconds %.3f\n", double(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+  app.Kill();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,6 +297,7 @@ int main(int argc, char** argv) {
     app.Kill();
   });
   if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
+  if (argc >= 4 && std::string(argv[3]) == "--time-erase") return TimeErase(exe);
 
   const ULONGLONG started = ::GetTickCount64();
 

@@ -16,11 +16,15 @@ int DialogObserver::Status(StatusKind kind, const std::string& text) {
 }
 
 void DialogObserver::Progress(int percent) {
-  if (progress_) ::SendMessageA(progress_, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-  if (percent_) {
+  ::PostMessageA(dialog_, WM_ERASEPROGRESS, static_cast<WPARAM>(percent), 0);
+}
+
+void ShowPercent(HWND progress, HWND percentText, int percent) {
+  if (progress) ::SendMessageA(progress, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  if (percentText) {
     char text[16];
     std::snprintf(text, sizeof text, "%d%%", percent);
-    ::SetWindowTextA(percent_, text);
+    ::SetWindowTextA(percentText, text);
   }
 }
 

@@ -28,6 +28,7 @@ const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
     OnClicked(IDC_ERASE_HELP, &CEncryptionDlg::OnHelpIcon),
     OnMessage(WM_HELP, &CEncryptionDlg::OnHelpInfo),
     OnMessage(WM_ERASESTATUS, &CEncryptionDlg::OnEraseStatus),
+    OnMessage(WM_ERASEPROGRESS, &CEncryptionDlg::OnEraseProgress),
 };
 
 CEncryptionDlg::CEncryptionDlg() : CDialog(IDD_ERASE) {}
@@ -219,6 +220,11 @@ std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
   // pointer to a topic name, so a control id there would be read as an
   // address (the help viewer faults on it): pass none.
   return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, 0) ? TRUE : FALSE;
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnEraseProgress(WPARAM percent, LPARAM) {
+  ShowPercent(windows_.progress, windows_.percent, static_cast<int>(percent));
+  return 0;
 }
 
 std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam) {

@@ -60,6 +60,7 @@ class CEncryptionDlg : public CDialog {
   std::optional<LRESULT> OnClose(WPARAM, LPARAM);
   std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM info);
   std::optional<LRESULT> OnEraseStatus(WPARAM kind, LPARAM text);
+  std::optional<LRESULT> OnEraseProgress(WPARAM percent, LPARAM);
   void OnMethod(UINT id);
   void OnErase();
   void OnStop();

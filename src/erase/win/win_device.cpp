@@ -88,6 +88,7 @@ bool WinDevice::OpenForWriting(const std::string& name) {
   device_.Reset(::CreateFileA(DevicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   if (!device_) return false;
+  position_ = 0;
   if (IsDriveLetter(name)) {
     // Windows refuses writes to the sectors of a mounted volume: lock it
     // and dismount it; closing the handle gives it back. Either may fail on
@@ -102,20 +103,26 @@ bool WinDevice::OpenForWriting(const std::string& name) {
 }
 
 bool WinDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
-  // One positioned call per write: on a handle opened for synchronous
-  // access the offset travels in the OVERLAPPED record and the call returns
-  // when the write is done, with no seek before it.
-  while (bytes > 0) {
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD written = 0;
-    if (!::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, &at)) {
+  // A pass writes the device from its start to its end: after the pass's
+  // first write every write begins where the last one ended, and goes out
+  // as a plain sequential write, one call, with no seek before it. (Under
+  // Wine a write that carries its offset costs a round trip to the server.)
+  if (offset != position_) {
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(device_.Get(), to, nullptr, FILE_BEGIN)) {
+      position_ = kUnknownPosition;
       return Failed(::GetLastError());
     }
+    position_ = offset;
+  }
+  while (bytes > 0) {
+    DWORD written = 0;
+    const BOOL ok = ::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, nullptr);
+    position_ += written;
+    if (!ok) return Failed(::GetLastError());
     if (written == 0) return Failed(ERROR_HANDLE_EOF);  // nothing written: the device's end
     data += written;
-    offset += written;
     bytes -= written;
   }
   return true;
@@ -132,6 +139,9 @@ bool WinDevice::Failed(DWORD error) {
   return false;
 }
 
-void WinDevice::Close() { device_.Reset(); }
+void WinDevice::Close() {
+  device_.Reset();
+  position_ = kUnknownPosition;
+}
 
 }  // namespace blanquet

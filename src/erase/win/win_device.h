@@ -27,8 +27,11 @@ class WinDevice : public EraseDevice {
   // Keeps `error` (from GetLastError) as the last error; returns false.
   bool Failed(DWORD error);
 
+  static constexpr std::uint64_t kUnknownPosition = ~std::uint64_t{0};
+
   std::string name_;
   SystemError lastError_;
+  std::uint64_t position_ = kUnknownPosition;  // where the next sequential write goes
   UniqueFileHandle query_;
   UniqueFileHandle device_;
 };

@@ -166,8 +166,15 @@ void Steps(User& user, Writes& device) {
   if (box) User::Answer(box, IDNO);
   EXPECT_TRUE(Within([&] { return device.begun > 10; })) << "No: the run goes on";
 
-  // Close while write 40 stalls: the exit question, likewise.
+  // Close while write 40 stalls: the exit question, likewise. The bar and
+  // the percentage have followed the run: 40 of 256 chunks written.
   ASSERT_TRUE(Within([&] { return device.held == 40; }));
+  EXPECT_TRUE(Within([&] {
+    char text[16] = {};
+    ::GetDlgItemTextA(erase, IDC_PERCENT, text, sizeof text);
+    return std::string(text) == "15%" &&
+           ::SendDlgItemMessageA(erase, IDC_PROGRESS, PBM_GETPOS, 0, 0) == 15;
+  })) << "the percentage of the last chunk written shows";
   ::PostMessageA(erase, WM_CLOSE, 0, 0);
   box = user.WaitForBox("Exit Kestrelle Data Sanitizer?", 5s);
   EXPECT_NE(box, nullptr) << "the exit question shows while the write stalls";
