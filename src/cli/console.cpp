@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/device_path.h"
+#include "base/version.h"
 #include "cli/list.h"
 #include "erase/eraser.h"
 
@@ -35,6 +36,7 @@ void PrintUsage(std::FILE* err) {
   std::fprintf(err,
                "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
                "       blanquet-erase --list\n"
+               "       blanquet-erase --version\n"
                "\n"
                "Overwrites the whole of DEVICE with erase method N (0 to %d, default 0):\n",
                kLastMethod);
@@ -202,6 +204,9 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
       }
     } else if (a == "--list") {
       return ListDrives(io);
+    } else if (a == "--version") {
+      std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
+      return 0;
     } else if (a == "--help" || a == "-h") {
       PrintUsage(io.out);
       return 0;
