@@ -128,20 +128,12 @@ for bytes in 0 100; do
 done
 
 # A write that fails says where, with the system's reason, in one line.
-if [ "$mode" = windows ]; then
-  # U: leads to an image that is not there: Wine opens the drive's folder,
-  # which takes no write.
-  rm -f "$tmp/missing-u.img"
-  "$scripts/wine-prefix" "$WINEPREFIX" U "$tmp/missing-u.img"
-  trap 'rm -f "$WINEPREFIX/dosdevices/t:" "$WINEPREFIX/dosdevices/t::" "$WINEPREFIX/dosdevices/u:" "$WINEPREFIX/dosdevices/u::"; rm -rf "$tmp" "$WINEPREFIX/drive_t" "$WINEPREFIX/drive_u"' EXIT
-  out=$(run --yes --method 2 U: 2>&1); rc=$?
-  want='^U:: pass 1/3: error writing 16384 bytes at offset 0: .+'
-else
-  # Writes at or past 32 KiB fail with EFBIG under this file size limit.
-  make_image $((3 * 16384))
-  out=$( (trap '' XFSZ; ulimit -f 32; "$tool" --yes --method 0 "$device") 2>&1); rc=$?
-  want="^$device: pass 1/1: error writing 16384 bytes at offset 32768: File too large\$"
-fi
+# Under a file size limit of 16 MiB the write at 16 MiB fails (EFBIG). The
+# limit leaves room for what else may write meanwhile (Wine's registry).
+make_image $((16 * 1024 * 1024 + 2 * 16384))
+out=$( (trap '' XFSZ; ulimit -f $((16 * 1024)); run --yes --method 0 "$device") 2>&1); rc=$?
+if [ "$mode" = windows ]; then reason='.+'; else reason='File too large'; fi
+want="^$device: pass 1/1: error writing 16384 bytes at offset 16777216: $reason\$"
 [ $rc -eq 1 ] || fail "write failure: exit $rc: $out"
 [ "$(grep -cE "$want" <<<"$out")" -eq 1 ] || fail "write failure: no line that says where: $out"
 grep -q "Device Write Failure\|aborted" <<<"$out" && fail "write failure: more than its one line: $out"
