@@ -1,12 +1,14 @@
 // blanquet-e2e: runs the real Blanquet.exe under Wine as a user would and
 // checks what the user sees, from start-up to the end of the program.
 //
-//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
+//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
 // drive K:. With --shots it only takes the pictures of both dialogs, as
 // select-drive.bmp and erase.bmp in the Linux folder DIR, and of each with a
-// tip shown, as select-tip.bmp and erase-tip.bmp.
+// tip shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases
+// K: once with Fast Zero Write and prints the seconds from the answer to the
+// erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
 
 #include <cstdio>
@@ -26,6 +28,7 @@ constexpr const char* kTitle = "Kestrelle Data Sanitizer";
 constexpr double kStartSeconds = 90;  // the first start of WMI in a new prefix is slow
 constexpr double kStepSeconds = 20;
 constexpr double kRunSeconds = 240;
+constexpr int kRoundTrips = 50;
 constexpr const char* kEraseQuestionText =
     "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
     "after this operation.\n\n Are you sure you want to proceed?";
@@ -159,6 +162,15 @@ bool AllEnabled(const std::vector<HWND>& windows, bool enabled) {
   return true;
 }
 
+// The worker's reset at the end of a run: Erase back, Stop gone.
+void WaitForRunEnd(HWND erase) {
+  WaitUntil(
+      [&] {
+        return IsEnabled(::GetDlgItem(erase, 1028)) && !IsEnabled(::GetDlgItem(erase, 1013));
+      },
+      kStepSeconds);
+}
+
 // The erase dialog's controls once a run has ended with a box that gives
 // the radios back (a completion, or a stop).
 void CheckIdleControls(HWND erase, const std::string& when) {
@@ -192,6 +204,12 @@ HWND FindSelectDialog(double seconds) {
   HWND select = WaitForWindow(app.pid(), IsSelectDriveDialog, seconds);
   if (!select) report.Fatal("the select-drive dialog appears");
   return select;
+}
+
+// The select-drive dialog gives its Exit button back once a box of Next has
+// been answered.
+bool ExitComesBack(HWND select) {
+  return WaitUntil([&] { return IsEnabled(::GetDlgItem(select, 1030)); }, kStepSeconds);
 }
 
 // Selects a tree item by its text under a root, with the mouse.
@@ -241,6 +259,74 @@ void TakeTipShot(HWND dialog, int control, const std::string& path) {
   WaitUntil([&] { return VisibleTip(app.pid()) == nullptr; }, kStepSeconds);
 }
 
+// A select-drive dialog as it must come up, every time: its title, its
+// help icon, the tree with its roots, the disks and every drive letter, the
+// first disk selected and its information in the list. `which` names it.
+void CheckSelectDriveDialog(HWND select, const std::string& which) {
+  const std::string of = which + ": ";
+  report.Equal(TextOf(select), kTitle, of + "the title");
+  HWND help = ::GetDlgItem(select, 136);
+  report.Check(IsVisible(help) && ::SendMessageA(help, STM_GETICON, 0, 0) != 0,
+               of + "the help icon is there");
+  RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
+  const HTREEITEM physical = tree.Root();
+  const HTREEITEM logical = tree.Sibling(physical);
+  report.Equal(tree.Text(physical), "Physical Drives", of + "the first root");
+  report.Equal(tree.Text(logical), "Logical Drives", of + "the second root");
+  report.Check(tree.Bold(physical) && tree.Bold(logical), of + "both roots are bold");
+  report.Check(!tree.Sibling(logical), of + "there are only two roots");
+  const auto disks = tree.Children(physical);
+  report.Check(!disks.empty(), of + "Wine's disk is under Physical Drives");
+  for (HTREEITEM disk : disks) {
+    const std::string text = tree.Text(disk);
+    report.Check(text.size() > 5 && (text.find(" GB)") != std::string::npos ||
+                                     text.find(" MB)") != std::string::npos),
+                 of + "a disk shows its model and size: " + text);
+  }
+  std::vector<std::string> letters;
+  const DWORD mask = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if (mask & (1u << i)) letters.push_back(std::string(1, char('A' + i)) + ":\\");
+  }
+  std::vector<std::string> shown;
+  for (HTREEITEM item : tree.Children(logical)) shown.push_back(tree.Text(item));
+  std::string list;
+  for (const auto& s : shown) list += s + " ";
+  report.Check(shown == letters, of + "Logical Drives lists every drive letter in order: " + list);
+  report.Check(!disks.empty() && tree.Selected() == disks[0], of + "the first disk is selected");
+  const auto rows = ListRows(::GetDlgItem(select, 1029));
+  report.Check(!rows.empty() && rows[0] == "Drive Information",
+               of + "the list shows the first disk's information: " +
+                   (rows.empty() ? std::string("no rows") : rows[0]));
+}
+
+// The user who changes their mind, `times` over: K:\, Next, Yes, and
+// Previous. Every screen is a new dialog; returns the last select-drive
+// dialog.
+HWND GoBackAndForth(HWND select, int times) {
+  for (int i = 1; i <= times; ++i) {
+    const std::string trip = "round trip " + std::to_string(i) + ": ";
+    HWND erase = OpenEraseDialog(select);
+    if (!WaitUntil([&] { return !::IsWindow(select); }, kStepSeconds)) {
+      report.Fatal(trip + "the select-drive dialog is gone once the erase dialog shows");
+    }
+    Click(erase, 1009, "Previous");
+    HWND next = nullptr;
+    WaitUntil(
+        [&] {
+          next = WaitForWindow(app.pid(), IsSelectDriveDialog, 0);
+          return next && !::IsWindow(erase);
+        },
+        kStartSeconds);
+    if (!next || ::IsWindow(erase)) {
+      report.Fatal(trip + "Previous ends the erase dialog and shows a new select-drive dialog");
+    }
+    select = next;
+  }
+  return select;
+}
+
+
 int TakeShots(const std::string& exe, const std::string& dir) {
   MovePointer(POINT{0, 0});  // off the dialogs, where no tip comes
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
@@ -263,6 +349,31 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   return report.failures() == 0 ? 0 : 1;
 }
 
+// One erase of K: with Fast Zero Write, timed as a user sees it: from the
+// Yes to the erase question until the completion box shows.
+int TimeErase(const std::string& exe) {
+  if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
+  HWND erase = OpenEraseDialog(FindSelectDialog(kStartSeconds));
+  Click(erase, 1028, "Erase");
+  HWND box = WaitForBox(app.pid());
+  if (!box || BoxText(box) != kEraseQuestionText) report.Fatal("Erase asks first");
+  Answer(box, IDYES, "Erase asks first");
+  LARGE_INTEGER frequency, start, end;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&start);
+  HWND done = nullptr;
+  for (;;) {
+    done = FindBox(app.pid());
+    if (done && IsVisible(done)) break;
+    ::Sleep(1);
+  }
+  ::QueryPerformanceCounter(&end);
+  if (BoxText(done) != "Erasing Completed Successfully") report.Fatal("the erase completes");
+  std::printf("gui_seconds %.3f\n", double(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+  app.Kill();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -281,6 +392,7 @@ int main(int argc, char** argv) {
     app.Kill();
   });
   if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
+  if (argc >= 4 && std::string(argv[3]) == "--time-erase") return TimeErase(exe);
 
   const ULONGLONG started = ::GetTickCount64();
 
@@ -304,38 +416,7 @@ int main(int argc, char** argv) {
   }
 
   // --- The drive tree.
-  {
-    RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
-    const HTREEITEM physical = tree.Root();
-    const HTREEITEM logical = tree.Sibling(physical);
-    report.Equal(tree.Text(physical), "Physical Drives", "the first root");
-    report.Equal(tree.Text(logical), "Logical Drives", "the second root");
-    report.Check(tree.Bold(physical) && tree.Bold(logical), "both roots are bold");
-    report.Check(!tree.Sibling(logical), "there are only two roots");
-    const auto disks = tree.Children(physical);
-    report.Check(!disks.empty(), "Wine's disk is under Physical Drives");
-    for (HTREEITEM disk : disks) {
-      const std::string text = tree.Text(disk);
-      report.Check(text.size() > 5 && (text.find(" GB)") != std::string::npos ||
-                                       text.find(" MB)") != std::string::npos),
-                   "a disk shows its model and size: " + text);
-    }
-    std::vector<std::string> letters;
-    const DWORD mask = ::GetLogicalDrives();
-    for (int i = 0; i < 26; ++i) {
-      if (mask & (1u << i)) letters.push_back(std::string(1, char('A' + i)) + ":\\");
-    }
-    std::vector<std::string> shown;
-    for (HTREEITEM item : tree.Children(logical)) shown.push_back(tree.Text(item));
-    std::string list;
-    for (const auto& s : shown) list += s + " ";
-    report.Check(shown == letters, "Logical Drives lists every drive letter in order: " + list);
-    report.Check(!disks.empty() && tree.Selected() == disks[0], "the first disk is selected");
-    const auto rows = ListRows(::GetDlgItem(select, 1029));
-    report.Check(!rows.empty() && rows[0] == "Drive Information",
-                 "the list shows the first disk's information: " +
-                     (rows.empty() ? std::string("no rows") : rows[0]));
-  }
+  CheckSelectDriveDialog(select, "the first dialog");
 
   // --- The tips, with the real pointer.
   CheckSelectDriveTips(report, app.pid(), select);
@@ -357,15 +438,14 @@ int main(int argc, char** argv) {
   SelectDrive(select, "C:\\");
   Click(select, 1009, "Next");
   ExpectBox("Drive containing Operating System cannot be Erased.", IDOK, "Next on C:\\ is refused");
-  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
+  report.Check(IsVisible(select) && ExitComesBack(select),
                "after the refusal the dialog stays, Exit enabled");
 
   // --- The erase question, answered No and then Yes.
   SelectDrive(select, "K:\\");
   Click(select, 1009, "Next");
   ExpectBox("Are you sure you want to ERASE K:\\?", IDNO, "Next on K:\\ asks");
-  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
-               "No leaves the dialog, Exit enabled");
+  report.Check(IsVisible(select) && ExitComesBack(select), "No leaves the dialog, Exit enabled");
   HWND erase = OpenEraseDialog(select);
   report.Check(!IsVisible(select), "the select-drive dialog is hidden");
   report.Equal(TextOf(erase), kTitle, "the erase dialog's title");
@@ -390,7 +470,7 @@ int main(int argc, char** argv) {
     report.Check(ImageHoldsRandomBlock(image, &why),
                  "the image holds the random block throughout " + why);
   }
-  WaitUntil([&] { return IsEnabled(::GetDlgItem(erase, 1028)); }, kStepSeconds);
+  WaitForRunEnd(erase);
   CheckIdleControls(erase, "after the completion");
   report.Equal(TextOf(::GetDlgItem(erase, 1012)), "0  %", "the hidden percentage holds 0  %");
 
@@ -458,6 +538,17 @@ int main(int argc, char** argv) {
                  "the new dialog has read the drives again");
   }
 
+  // --- Back and forth: one modal run at a time, so the last select-drive
+  // dialog comes up as whole as the first (nested runs once left the 17th
+  // without caption, tree or icon).
+  {
+    const ULONGLONG tripsStarted = ::GetTickCount64();
+    fresh = GoBackAndForth(fresh, kRoundTrips);
+    std::printf("%d round trips in %.1f s\n", kRoundTrips,
+                (::GetTickCount64() - tripsStarted) / 1000.0);
+    CheckSelectDriveDialog(fresh, "after " + std::to_string(kRoundTrips) + " round trips");
+  }
+
   // --- Exit answered No, from the select-drive dialog and its close box.
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
@@ -484,7 +575,7 @@ int main(int argc, char** argv) {
   ExpectBox(kEraseQuestionText, IDYES, "Erase asks first");
   ExpectBox("Device Write Failure\n", IDOK, "L: fails its write", kRunSeconds);
   ExpectBox("Erasing of drive L: aborted", IDOK, "the failed run is aborted");
-  WaitUntil([&] { return IsEnabled(::GetDlgItem(second, 1028)); }, kStepSeconds);
+  WaitForRunEnd(second);
   CheckIdleControls(second, "after the write failure");
 
   // --- Exit from the erase dialog's close box ends the program.

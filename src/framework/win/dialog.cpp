@@ -62,6 +62,10 @@ INT_PTR CDialog::DoModal() {
   running_ = false;
 
   if (owner) ::EnableWindow(owner, TRUE);
+  // A run ended by EndDialog returns to its caller, which decides what comes
+  // next (the next dialog of a chain, or the end of the program): its window
+  // goes without ending the program, even as the main window.
+  if (ended_ && app && app->main_window() == this) app->set_main_window(nullptr);
   if (hwnd_) {
     ::SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -124,7 +128,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
   if (message == WM_NCDESTROY) {
     ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;
-    // The dialog that is the program's main window has gone: the program ends.
+    // The program's main window was destroyed while it ran (not ended by
+    // EndDialog): the program ends.
     CWinApp* app = AfxGetApp();
     if (app && app->main_window() == self) {
       app->set_main_window(nullptr);

@@ -1,7 +1,9 @@
 // Modal dialogs built from a dialog template. DoModal creates the dialog
 // and runs its own message loop, in which every message of the thread
 // passes PreTranslateMessage before it is dispatched; EndDialog hides the
-// dialog at once and ends the loop when the current handler returns.
+// dialog at once and ends the loop when the current handler returns. The
+// caller of DoModal decides what follows: a main window ended by EndDialog
+// does not end the program by itself.
 #pragma once
 
 #include <windows.h>

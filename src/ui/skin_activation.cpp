@@ -1,4 +1,4 @@
-#include "app/skin_activation.h"
+#include "ui/skin_activation.h"
 
 namespace blanquet {
 
