@@ -103,8 +103,7 @@ To FunctionCast(From function) {
 // the program's own module, which is not rewritten then.
 FARPROC SystemFunction(int index);
 
-LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam,
-                              LPARAM lParam);
+LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SystemDefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Rewrites the imports of `library` in `module` from `from` to `to`: every

@@ -92,8 +92,7 @@ bool SkinWindow::Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LP
   return true;
 }
 
-LRESULT CALLBACK SkinWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK SkinWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   SkinManager* manager = SkinManager::Existing();
   SkinWindow* self = manager != nullptr ? manager->FindSkinWindow(hwnd) : nullptr;
   if (self == nullptr) return 0;

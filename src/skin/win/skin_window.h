@@ -94,12 +94,11 @@ class SkinWindow : public CWnd {
  protected:
   // Offers one message to the object under a record of `kind`; true when it
   // handled it.
-  bool Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
-             LRESULT* result);
+  bool Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
-  friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam,
-                              LPARAM lParam, LRESULT* result);
+  friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
+                              LRESULT* result);
 
   SkinManager* manager_ = nullptr;
   std::string skinClassName_;
