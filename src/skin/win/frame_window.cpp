@@ -3,6 +3,7 @@
 #include "base/win/convert.h"
 #include "framework/win/current_message.h"
 #include "skin/property_ids.h"
+#include "skin/win/api_hooks.h"
 #include "skin/win/scroll_bar_paint.h"
 #include "skin/win/skin_manager.h"
 
@@ -317,9 +318,11 @@ bool SkinFrameWindow::OnCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRE
   // dialog's own code leaves them; a dialog inside a tab always does.
   if (dialogKind_ == 1) return false;
   if (dialogKind_ == 2) {
-    const auto proc = reinterpret_cast<DLGPROC>(::GetWindowLongPtrA(hwnd(), DWLP_DLGPROC));
+    // A dialog procedure of the other character set comes as a handle that
+    // only CallWindowProc can call.
+    const auto proc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd(), DWLP_DLGPROC));
     if (proc != nullptr) {
-      if (const INT_PTR own = proc(hwnd(), message, wParam, lParam)) {
+      if (const LRESULT own = SystemCallWindowProcA(proc, hwnd(), message, wParam, lParam)) {
         *result = own;
         return true;
       }
