@@ -4,8 +4,10 @@
 //   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
-// drive K:. With --shots it only takes the pictures of both dialogs, as
-// select-drive.bmp and erase.bmp in the Linux folder DIR.
+// drive K:. With --shots it only takes the pictures of both dialogs (the
+// erase dialog also during a run), the About box and a message box, as
+// select-drive.bmp, erase.bmp, erase-running.bmp, about.bmp and
+// message-box.bmp in the Linux folder DIR.
 #include <windows.h>
 
 #include <cstdio>
@@ -248,6 +250,21 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   HWND erase = OpenEraseDialog(select);
   ::Sleep(500);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
+  // A run of Gutmann's passes on K:, with its question box on the way,
+  // pictured a little way in and then stopped.
+  Click(erase, 1062, "Peter Guttman");
+  Click(erase, 1028, "Erase");
+  if (HWND box = WaitForBox(app.pid())) {
+    ::Sleep(300);
+    report.Check(SaveWindowPicture(box, dir + "\\message-box.bmp"), "the message box picture");
+    Answer(box, IDYES, "Erase asks first");
+  }
+  if (WaitForPercentAbove(erase, 2, kRunSeconds)) {
+    report.Check(SaveWindowPicture(erase, dir + "\\erase-running.bmp"), "the running picture");
+  }
+  Click(erase, 1013, "Stop");
+  ExpectBox("Do You Really Want To Stop?", IDYES, "Stop asks");
+  ExpectBox("Erasing of drive K: aborted", IDOK, "Yes ends the run");
   app.Kill();
   return report.failures() == 0 ? 0 : 1;
 }
