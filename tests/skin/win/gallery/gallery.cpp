@@ -36,12 +36,23 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       ::GetScrollInfo(hwnd, bar, &info);
       int pos = info.nPos;
       switch (LOWORD(wParam)) {
-        case SB_LINEUP: pos -= 1; break;
-        case SB_LINEDOWN: pos += 1; break;
-        case SB_PAGEUP: pos -= static_cast<int>(info.nPage); break;
-        case SB_PAGEDOWN: pos += static_cast<int>(info.nPage); break;
-        case SB_THUMBTRACK: pos = info.nTrackPos; break;
-        default: break;
+        case SB_LINEUP:
+          pos -= 1;
+          break;
+        case SB_LINEDOWN:
+          pos += 1;
+          break;
+        case SB_PAGEUP:
+          pos -= static_cast<int>(info.nPage);
+          break;
+        case SB_PAGEDOWN:
+          pos += static_cast<int>(info.nPage);
+          break;
+        case SB_THUMBTRACK:
+          pos = info.nTrackPos;
+          break;
+        default:
+          break;
       }
       info.fMask = SIF_POS;
       info.nPos = pos;
@@ -178,8 +189,8 @@ void Fill(HWND dialog) {
 
 HWND MakePage(HINSTANCE instance, HWND dialog) {
   HWND tab = ::GetDlgItem(dialog, IDC_TAB);
-  HWND page = ::CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_GALLERY_PAGE), dialog,
-                                   PageProc, 0);
+  HWND page =
+      ::CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_GALLERY_PAGE), dialog, PageProc, 0);
   RECT area;
   ::GetWindowRect(tab, &area);
   ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
@@ -194,12 +205,13 @@ HWND MakeToolbar(HWND dialog) {
   ::GetWindowRect(::GetDlgItem(dialog, IDC_LIST_VIEW), &place);
   ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
   HWND bar = ::CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                               WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST |
-                                   CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER,
+                               WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE |
+                                   CCS_NOPARENTALIGN | CCS_NODIVIDER,
                                place.left, place.bottom + 6, place.right - place.left, 24, dialog,
                                reinterpret_cast<HMENU>(IDC_TOOLBAR), nullptr, nullptr);
   ::SendMessageA(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  const INT_PTR first = ::SendMessageA(bar, TB_ADDSTRINGA, 0, reinterpret_cast<LPARAM>("Erase\0Stop\0"));
+  const INT_PTR first =
+      ::SendMessageA(bar, TB_ADDSTRINGA, 0, reinterpret_cast<LPARAM>("Erase\0Stop\0"));
   TBBUTTON buttons[2] = {};
   for (int i = 0; i < 2; ++i) {
     buttons[i].iBitmap = I_IMAGENONE;

@@ -30,10 +30,10 @@ using Notes = std::vector<Note>;
 
 struct Windows {
   HWND dialog = nullptr;
-  HWND page = nullptr;     // the dialog inside the tab
+  HWND page = nullptr;  // the dialog inside the tab
   HWND toolbar = nullptr;
   HWND mdi = nullptr;
-  HWND popup = nullptr;    // captioned, with both window scroll bars
+  HWND popup = nullptr;  // captioned, with both window scroll bars
 };
 
 // Makes the gallery on the calling thread (shown, at `origin`), with the

@@ -5,8 +5,8 @@
 // Without --picture it stays until the gallery is closed. With it, it saves
 // DIR\gallery.bmp (the dialog) and DIR\gallery-popup.bmp (the scrolling
 // window) and ends.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
