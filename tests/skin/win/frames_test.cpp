@@ -3,9 +3,10 @@
 // screen against the skin's own images, buttons against the system's own
 // on the same messages, and the caption buttons and window scroll bars
 // under the real mouse.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include <functional>
 #include <string>

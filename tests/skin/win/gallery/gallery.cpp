@@ -1,5 +1,6 @@
 #include "tests/skin/win/gallery/gallery.h"
 
+// After windows.h (through gallery.h), whose types it uses.
 #include <commctrl.h>
 
 namespace blanquet::gallery {

@@ -5,8 +5,9 @@
 // Without --picture it stays until the gallery is closed. With it, it saves
 // DIR\gallery.bmp (the dialog) and DIR\gallery-popup.bmp (the scrolling
 // window) and ends.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
