@@ -464,8 +464,8 @@ int main(int argc, char** argv) {
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
   report.Check(IsVisible(fresh), "No keeps the dialog");
-  ::PostMessageA(fresh, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "closing the window asks the same");
+  if (!ClickCaptionButton(fresh, HTCLOSE)) report.Fatal("the caption has a close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "its caption's close button asks the same");
   report.Check(IsVisible(fresh), "No keeps it again");
 
   // --- A drive whose writes fail: L: is mapped to an image that is not
@@ -490,8 +490,8 @@ int main(int argc, char** argv) {
   CheckIdleControls(second, "after the write failure");
 
   // --- Exit from the erase dialog's close box ends the program.
-  ::PostMessageA(second, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the erase dialog asks");
+  if (!ClickCaptionButton(second, HTCLOSE)) report.Fatal("the erase dialog's close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "the erase dialog's close button asks");
   DWORD code = 0;
   report.Check(app.WaitForExit(kStepSeconds, &code), "Yes ends the program");
 

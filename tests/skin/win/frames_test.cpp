@@ -467,34 +467,14 @@ TEST_F(Gallery, ReleasingTheMouseOutsideAPressedCheckBoxChangesNothing) {
 
 // ---- Caption buttons and window scroll bars under the mouse -----------------------
 
-// The screen point of the first place along the caption's middle row, from
-// the right, that the window calls `hit`.
-bool FindHit(HWND window, int hit, POINT* found) {
-  RECT r;
-  ::GetWindowRect(window, &r);
-  const int y = r.top + 14;
-  for (int x = r.right - 1; x > r.left; --x) {
-    if (::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit) {
-      // The middle of the run.
-      int left = x;
-      while (left > r.left &&
-             ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(left - 1, y)) == hit)
-        --left;
-      *found = POINT{(left + x) / 2, y};
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST_F(Gallery, CaptionButtonsAnswerTheMouse) {
   HWND popup = windows_.popup;
   ::SetForegroundWindow(popup);
   Settle(50);
   POINT close{}, maximize{}, minimize{};
-  ASSERT_TRUE(FindHit(popup, HTCLOSE, &close));
-  ASSERT_TRUE(FindHit(popup, HTMAXBUTTON, &maximize));
-  ASSERT_TRUE(FindHit(popup, HTMINBUTTON, &minimize));
+  ASSERT_TRUE(e2e::FindCaptionHit(popup, HTCLOSE, &close));
+  ASSERT_TRUE(e2e::FindCaptionHit(popup, HTMAXBUTTON, &maximize));
+  ASSERT_TRUE(e2e::FindCaptionHit(popup, HTMINBUTTON, &minimize));
   EXPECT_GT(close.x, maximize.x);
   EXPECT_GT(maximize.x, minimize.x);
   RECT r;
