@@ -290,6 +290,42 @@ TEST_F(Gallery, WindowScrollBarThumbsShowTheThumbImage) {
       << "the size box between the bars";
 }
 
+// The windows painted while the thread runs `work`.
+std::vector<HWND> g_painted;
+LRESULT CALLBACK NotePaint(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION &&
+      (m->message == WM_PAINT || m->message == WM_NCPAINT || m->message == WM_ERASEBKGND)) {
+    g_painted.push_back(m->hwnd);
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+std::vector<HWND> PaintedBy(const std::function<void()>& work) {
+  g_painted.clear();
+  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, NotePaint, nullptr, ::GetCurrentThreadId());
+  work();
+  Settle(60);
+  ::UnhookWindowsHookEx(hook);
+  return g_painted;
+}
+
+TEST_F(Gallery, ProgressUpdatesRepaintOnlyTheBarAndItsText) {
+  HWND progress = Item(IDC_PROGRESS), text = Item(IDC_STATIC);
+  Repaint(windows_.dialog);
+  for (int pos : {51, 60, 75}) {
+    const std::vector<HWND> painted = PaintedBy([&] {
+      ::SendMessageA(progress, PBM_SETPOS, pos, 0);
+      ::SetWindowTextA(text, (std::to_string(pos) + " %").c_str());
+    });
+    ASSERT_FALSE(painted.empty());
+    for (HWND hwnd : painted) {
+      EXPECT_TRUE(hwnd == progress || hwnd == text) << "position " << pos << ": window " << hwnd;
+    }
+  }
+  ::SendMessageA(progress, PBM_SETPOS, 50, 0);
+  ::SetWindowTextA(text, "Static text on the face");
+}
+
 // ---- Buttons against the system's own -------------------------------------------
 
 // The gallery dialog on a thread of its own, which the skin does not
