@@ -408,6 +408,14 @@ bool SkinMdiClient::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     RedrawScrollBars();
     return true;
   }
+  if (message == WM_ERASEBKGND) {
+    // The class brush is the system's work space colour: the skin's instead.
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    FillSolidRect(reinterpret_cast<HDC>(wParam), client, SkinColour(COLOR_APPWORKSPACE));
+    *result = 1;
+    return true;
+  }
   return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
 }
 

@@ -255,12 +255,13 @@ void SkinFrameWindow::OnPrint(HDC dc, LPARAM flags, LRESULT* result) {
 // ---- Activation, text, timers -------------------------------------------------
 
 LRESULT SkinFrameWindow::OnNcActivate(WPARAM wParam) {
-  // The system keeps its activation state; the frame is ours to draw.
+  // The system keeps its activation state, but must not paint: its own
+  // caption and scroll bars would show until the skin painted over them.
   MessageRecord& current = AfxCurrentMessage();
-  current.lParam = 0;
+  current.lParam = -1;
   Default();
   active_ = wParam != 0;
-  RepaintFrame();
+  OnNcPaint();
   return TRUE;
 }
 

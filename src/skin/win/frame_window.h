@@ -126,7 +126,7 @@ class SkinFrameWindow : public SkinWindow {
   void TrackWindowBar(int bar, ScrollElement element, Point start);
 
   int dialogKind_;
-  bool active_ = true;
+  bool active_ = false;  // until WM_NCACTIVATE says otherwise
   bool ncPaintSuppressed_ = false;
   Size shapeSize_;
   bool hasShape_ = false;

@@ -100,6 +100,16 @@ INT_PTR CALLBACK GalleryProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_VSCROLL:
       NoteScroll(hwnd, message, wParam, lParam);
       return TRUE;
+    case WM_DRAWITEM: {
+      // The owner-drawn button, which the skin leaves to its owner.
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      RECT r = item->rcItem;
+      ::FillRect(item->hDC, &r, ::GetSysColorBrush(COLOR_WINDOW));
+      ::FrameRect(item->hDC, &r, ::GetSysColorBrush(COLOR_WINDOWTEXT));
+      ::SetBkMode(item->hDC, TRANSPARENT);
+      ::DrawTextA(item->hDC, "Owner", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      return TRUE;
+    }
     case WM_NCDESTROY:
       ::RemovePropA(hwnd, kNotesProperty);
       return FALSE;

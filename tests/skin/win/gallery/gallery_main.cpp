@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
       blanquet::gallery::Create(::GetModuleHandleA(nullptr), POINT{20, 20}, &notes);
   if (argc >= 4 && std::string(argv[2]) == "--picture") {
     const std::string dir = argv[3];
+    // The activation moves once the program has the foreground, so that
+    // the gallery shows its active caption.
+    ::SetForegroundWindow(windows.popup);
     ::SetForegroundWindow(windows.dialog);
     for (int i = 0; i < 20; ++i) {  // a moment to settle and paint
       blanquet::gallery::Pump();
