@@ -87,6 +87,8 @@ class SkinWindow : public CWnd {
   // Whether the message on top of the stack is `message`.
   bool IsProcessing(UINT message) const;
   std::size_t stack_depth() const { return stack_.size(); }
+  // The record of the message being handled now, or null.
+  const DefaultRecord* top_record() const { return stack_.empty() ? nullptr : &stack_.back(); }
 
   // The common subclass procedure of every skinned window.
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
