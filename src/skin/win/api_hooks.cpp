@@ -208,18 +208,6 @@ FARPROC SystemFunction(int index) {
   return g_system[index] != nullptr ? g_system[index] : OwnImport(index);
 }
 
-LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam,
-                              LPARAM lParam) {
-  using Fn = LRESULT(WINAPI*)(WNDPROC, HWND, UINT, WPARAM, LPARAM);
-  return FunctionCast<Fn>(SystemFunction(kApiCallWindowProcA))(proc, hwnd, message, wParam,
-                                                               lParam);
-}
-
-LRESULT SystemDefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return FunctionCast<WNDPROC>(SystemFunction(kApiDefWindowProcA))(hwnd, message, wParam,
-                                                                   lParam);
-}
-
 ApiHookTable& ApiHookTable::Get() {
   static ApiHookTable table;
   return table;

@@ -103,10 +103,6 @@ To FunctionCast(From function) {
 // the program's own module, which is not rewritten then.
 FARPROC SystemFunction(int index);
 
-LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam,
-                              LPARAM lParam);
-LRESULT SystemDefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
 // Rewrites the imports of `library` in `module` from `from` to `to`: every
 // import slot that holds `from`, and every push-instruction thunk above
 // `highest_application_address` whose operand is `from` (as the Windows 95

@@ -90,8 +90,10 @@ class SkinWindow : public CWnd {
   // The record of the message being handled now, or null.
   const DefaultRecord* top_record() const { return stack_.empty() ? nullptr : &stack_.back(); }
 
-  // The common subclass procedure of every skinned window.
+  // The common subclass procedure of every skinned window, in its ANSI and
+  // Unicode forms: a window keeps the character set of its own procedure.
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
   // Offers one message to the object under a record of `kind`; true when it
@@ -100,6 +102,11 @@ class SkinWindow : public CWnd {
              LRESULT* result);
 
  private:
+  static LRESULT Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The previous procedure, or the system's default, in the window's
+  // character set.
+  LRESULT CallPrevious(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
+
   friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam,
                               LPARAM lParam, LRESULT* result);
 

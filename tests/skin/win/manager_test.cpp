@@ -60,6 +60,13 @@ TEST_F(SkinLoaded, EveryDialogControlGetsTheObjectItsClassCallsFor) {
   EXPECT_EQ(label->dialog_kind(), 1);
   EXPECT_TRUE(Is<SkinProgress>(object(17)));
   EXPECT_EQ(object(10)->skin_class_name(), "BUTTON");
+  // Each window keeps the character set of its own procedure: the tree of
+  // COMCTL32 is a Unicode window, the dialog made with CreateDialogParamA
+  // is not.
+  EXPECT_TRUE(::IsWindowUnicode(::GetDlgItem(dialog, 14)));
+  EXPECT_TRUE(object(14)->subclassed_wide());
+  EXPECT_FALSE(::IsWindowUnicode(dialog));
+  EXPECT_FALSE(frame->subclassed_wide());
 
   HWND tip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP, 0, 0, 0, 0, dialog, nullptr,
                                nullptr, nullptr);
