@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/win/current_message.h"
+#include "skin/win/activation.h"
 #include "skin/win/api_hooks.h"
 #include "skin/win/controls.h"
 #include "skin/win/frame_window.h"
@@ -67,6 +68,10 @@ TEST_F(SkinLoaded, EveryDialogControlGetsTheObjectItsClassCallsFor) {
   EXPECT_TRUE(object(14)->subclassed_wide());
   EXPECT_FALSE(::IsWindowUnicode(dialog));
   EXPECT_FALSE(frame->subclassed_wide());
+  // Messages the objects leave alone reach the window's own procedure.
+  HICON icon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+  ::SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  EXPECT_EQ(::SendMessageA(dialog, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icon));
 
   HWND tip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP, 0, 0, 0, 0, dialog, nullptr,
                                nullptr, nullptr);
@@ -316,6 +321,32 @@ TEST(SkinManager, TwentyLoadsKeepGdiAndUserObjectsLevel) {
   const testing::GuiCounts after_all = testing::CountGuiObjects(::GetCurrentProcess());
   EXPECT_EQ(after_all.gdi, after_first.gdi);
   EXPECT_EQ(after_all.user, after_first.user);
+  UnloadSkin();
+}
+
+}  // namespace
+}  // namespace blanquet
+
+namespace blanquet {
+namespace {
+
+TEST(SkinActivation, LoadsTheLastCompleteThemeWithMetricsAndColours) {
+  UnloadSkin();
+  SkinManager& manager = SkinManager::Get();
+  manager.SetApplyOptions(kApplyFrames);
+  SkinThemeList themes;
+  ASSERT_TRUE(ActivateSkinFile(VORAVAZ_PATH, themes));
+  EXPECT_EQ(themes.module_path, VORAVAZ_PATH);
+  ASSERT_EQ(themes.entries.size(), 1u);
+  EXPECT_EQ(themes.LastIniName(), "Normal.ini");
+  EXPECT_TRUE(manager.enabled());
+  EXPECT_EQ(manager.GetApplyOptions(), kApplyAll);  // metrics and colours added
+  EXPECT_EQ(manager.resource_file().ini_name(), "Normal.ini");
+
+  // Without the file: no skin, and the caller is told so.
+  SkinThemeList none;
+  EXPECT_FALSE(ActivateSkinFile(testing::kNoSkin, none));
+  EXPECT_TRUE(none.entries.empty());
   UnloadSkin();
 }
 
