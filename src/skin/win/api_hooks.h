@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "skin/win/skin_manager.h"
 
@@ -83,7 +84,8 @@ class ApiHookTable {
 
  private:
   ApiHookTable() = default;
-  void CreateEntry(int index, const char* module, const char* function, FARPROC replacement);
+  void CreateEntry(std::vector<HMODULE>& modules, int index, const char* module,
+                   const char* function, FARPROC replacement);
 
   ApiHookEntry entries_[kApiCount];
   bool present_[kApiCount] = {};
