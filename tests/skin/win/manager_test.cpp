@@ -253,7 +253,9 @@ TEST_F(SkinLoaded, DefaultContinuesToTheWindowAndIsNotRoutedBack) {
   SkinManager& manager = SkinManager::Get();
   HWND hwnd = OwnWindow();
   ASSERT_NE(hwnd, nullptr);
-  manager.Detach(hwnd);  // the frame object the hook gave it
+  EXPECT_NE(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&OwnProc));
+  manager.Detach(hwnd);  // the frame object the hook gave it: its procedure goes back
+  EXPECT_EQ(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&OwnProc));
   bool destroyed = false;
   auto* recorder = new Recorder(&destroyed);
   ASSERT_EQ(manager.AttachObject(hwnd, recorder), recorder);
