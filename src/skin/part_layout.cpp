@@ -134,7 +134,10 @@ NineCellSizing SizeNineCells(Size source, Size destination, Rect m, bool tile) {
 void ForEachNineCellBlit(const ImageDraw& draw, const std::function<void(const PartBlit&)>& emit) {
   const Rect& s = draw.src;
   const Rect& d = draw.dst;
-  const Rect& m = draw.margins;
+  // A negative margin (a malformed skin) would reach outside the
+  // destination: it counts as none.
+  const Rect m{std::max(0, draw.margins.left), std::max(0, draw.margins.top),
+               std::max(0, draw.margins.right), std::max(0, draw.margins.bottom)};
   const NineCellSizing sizing = SizeNineCells(Size{s.Width(), s.Height()},
                                               Size{d.Width(), d.Height()}, m, draw.tile);
   if (!sizing.draw) return;

@@ -95,6 +95,20 @@ TEST(NineCells, CellsGoInReadingOrderAndLeaveTheCentreOutOnRequest) {
   for (const PartBlit& b : border) EXPECT_NE(b.src, (Rect{3, 3, 6, 6}));
 }
 
+TEST(NineCells, NegativeMarginsStayInsideTheDestination) {
+  ImageDraw draw;
+  draw.src = Rect{0, 0, 9, 9};
+  draw.dst = Rect{10, 10, 30, 30};
+  draw.margins = Rect{-5, 2, 2, -7};
+  for (const PartBlit& b : Blits(draw)) {
+    EXPECT_GE(b.dst.left, 10);
+    EXPECT_GE(b.dst.top, 10);
+    EXPECT_LE(b.dst.right, 30);
+    EXPECT_LE(b.dst.bottom, 30);
+    EXPECT_FALSE(b.src.IsEmpty());
+  }
+}
+
 TEST(NineCells, TilesAreSourceSizedAndTheLastIsCut) {
   ImageDraw draw;
   draw.src = Rect{0, 10, 4, 13};  // a 4 x 3 cell of a strip
