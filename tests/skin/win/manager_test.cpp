@@ -301,6 +301,23 @@ TEST_F(SkinLoaded, ObjectsAreLeftAloneOnceTheSkinGoes) {
   EXPECT_TRUE(destroyed);
 }
 
+TEST_F(SkinLoaded, WindowsThatWentUnseenAreCleanedUpAtTheNextChange) {
+  SkinManager& manager = SkinManager::Get();
+  HWND hwnd = OwnWindow();
+  manager.Detach(hwnd);
+  bool destroyed = false;
+  manager.AttachObject(hwnd, new Recorder(&destroyed));
+  // Someone puts the window's own procedure back behind the skin's back:
+  // the skin never sees WM_NCDESTROY.
+  ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OwnProc));
+  ::DestroyWindow(hwnd);
+  EXPECT_NE(manager.FindSkinWindow(hwnd), nullptr);
+  EXPECT_FALSE(destroyed);
+  manager.NotifyChange(true, true);
+  EXPECT_EQ(manager.FindSkinWindow(hwnd), nullptr);
+  EXPECT_TRUE(destroyed);
+}
+
 TEST(SkinManager, TwentyLoadsKeepGdiAndUserObjectsLevel) {
   SkinManager& manager = SkinManager::Get();
   auto round = [&manager] {
