@@ -60,8 +60,8 @@ inline DWORD GdiTableCount(HANDLE process) {
     return 0;
   }
   std::vector<GdiHandleEntry> entries(kGdiHandleCount);
-  if (!::ReadProcessMemory(process, table, entries.data(),
-                           entries.size() * sizeof(GdiHandleEntry), &read)) {
+  if (!::ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(GdiHandleEntry),
+                           &read)) {
     return 0;
   }
   DWORD live = 0;

@@ -18,9 +18,9 @@ TEST(AttachTable, ObjectByClassAndStyle) {
       {"#32768", 0, SkinObjectKind::kNone},
       {"TOOLTIPS_CLASS32", 0, SkinObjectKind::kFrameWindow},  // tooltips match exactly
       {"button", 0, SkinObjectKind::kButton},
-      {"Button", 0x1, SkinObjectKind::kButton},     // a default push button
-      {"Button", 0xB, SkinObjectKind::kNone},       // owner-drawn
-      {"Button", 0x1B, SkinObjectKind::kNone},      // owner-drawn, with other bits
+      {"Button", 0x1, SkinObjectKind::kButton},  // a default push button
+      {"Button", 0xB, SkinObjectKind::kNone},    // owner-drawn
+      {"Button", 0x1B, SkinObjectKind::kNone},   // owner-drawn, with other bits
       {"ComboLBox", 0, SkinObjectKind::kListBox},
       {"listbox", 0, SkinObjectKind::kListBox},
       {"SysTreeView32", 0, SkinObjectKind::kTreeView},

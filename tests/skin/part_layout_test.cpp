@@ -25,12 +25,12 @@ TEST(ImageCell, StateChoosesTheCellAlongTheLayout) {
     int state;
     Rect cell;
   } cases[] = {
-      {4, true, 2, {0, 10, 8, 20}},   // 8 x 40, four cells stacked
-      {4, true, 6, {0, 0, 8, 10}},    // beyond the count: the first
-      {4, true, 0, {0, 0, 8, 10}},    // no state: the first
-      {4, true, -3, {0, 0, 8, 10}},   // a negative state too
-      {2, false, 2, {4, 0, 8, 40}},   // side by side
-      {0, false, 1, {0, 0, 8, 40}},   // a count below 1 is 1
+      {4, true, 2, {0, 10, 8, 20}},  // 8 x 40, four cells stacked
+      {4, true, 6, {0, 0, 8, 10}},   // beyond the count: the first
+      {4, true, 0, {0, 0, 8, 10}},   // no state: the first
+      {4, true, -3, {0, 0, 8, 10}},  // a negative state too
+      {2, false, 2, {4, 0, 8, 40}},  // side by side
+      {0, false, 1, {0, 0, 8, 40}},  // a count below 1 is 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ImageCell(Size{8, 40}, c.count, c.vertical, c.state), c.cell)

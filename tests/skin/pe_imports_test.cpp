@@ -20,10 +20,10 @@ class FakeImage {
     Put16(0, 0x5A4D);
     Put32(0x3C, 0x40);
     Put32(0x40, 0x00004550);
-    Put16(0x58, 0x10B);   // PE32
-    Put32(0x90, 0x500);   // SizeOfImage
-    Put32(0xB4, 16);      // NumberOfRvaAndSizes
-    Put32(0xC0, 0x200);   // the import directory
+    Put16(0x58, 0x10B);  // PE32
+    Put32(0x90, 0x500);  // SizeOfImage
+    Put32(0xB4, 16);     // NumberOfRvaAndSizes
+    Put32(0xC0, 0x200);  // the import directory
     Descriptor(0x200, 0x300, "KERNEL32.dll", 0x400);
     Descriptor(0x214, 0x310, "user32.DLL", 0x420);
     Descriptor(0x228, 0x320, "USER32.dll", 0x440);
@@ -49,10 +49,9 @@ class FakeImage {
   std::vector<std::pair<std::size_t, std::uint64_t>> Slots(const char* library,
                                                            std::size_t size = 0) const {
     std::vector<std::pair<std::size_t, std::uint64_t>> found;
-    ForEachImportSlot(bytes_.data(), size ? size : bytes_.size(), library,
-                      [&](std::size_t offset, std::uint64_t value) {
-                        found.emplace_back(offset, value);
-                      });
+    ForEachImportSlot(
+        bytes_.data(), size ? size : bytes_.size(), library,
+        [&](std::size_t offset, std::uint64_t value) { found.emplace_back(offset, value); });
     return found;
   }
 
@@ -110,21 +109,36 @@ TEST(PropertyIds, AgreeWithTheSchemaTables) {
     const char* name;
     std::int32_t id;
   } cases[] = {
-      {"CAPTIONFONT", kTmtCaptionFont},        {"SMALLCAPTIONFONT", kTmtSmallCaptionFont},
-      {"MENUFONT", kTmtMenuFont},              {"STATUSFONT", kTmtStatusFont},
-      {"SCROLLBARWIDTH", kTmtScrollBarWidth},  {"SCROLLBARHEIGHT", kTmtScrollBarHeight},
-      {"CAPTIONBARHEIGHT", kTmtCaptionBarHeight}, {"SMCAPTIONBARHEIGHT", kTmtSmCaptionBarHeight},
-      {"SCROLLBAR", kTmtFirstSysColour},       {"MENUBAR", kTmtFirstSysColour + 30},
-      {"TRANSPARENT", kTmtTransparent},        {"BORDERONLY", kTmtBorderOnly},
-      {"GLYPHTRANSPARENT", kTmtGlyphTransparent}, {"IMAGECOUNT", kTmtImageCount},
-      {"BORDERSIZE", kTmtBorderSize},          {"TRUESIZESTRETCHMARK", kTmtTrueSizeStretchMark},
-      {"IMAGEFILE", kTmtImageFile},            {"IMAGEFILE1", kTmtImageFile1},
-      {"IMAGEFILE5", kTmtImageFile1 + 4},      {"GLYPHIMAGEFILE", kTmtGlyphImageFile},
-      {"SIZINGMARGINS", kTmtSizingMargins},    {"CONTENTMARGINS", kTmtContentMargins},
-      {"BORDERCOLOR", kTmtBorderColor},        {"FILLCOLOR", kTmtFillColor},
-      {"TRANSPARENTCOLOR", kTmtTransparentColor}, {"BGTYPE", kTmtBgType},
-      {"SIZINGTYPE", kTmtSizingType},          {"VALIGN", kTmtVAlign},
-      {"IMAGELAYOUT", kTmtImageLayout},        {"GLYPHTYPE", kTmtGlyphType},
+      {"CAPTIONFONT", kTmtCaptionFont},
+      {"SMALLCAPTIONFONT", kTmtSmallCaptionFont},
+      {"MENUFONT", kTmtMenuFont},
+      {"STATUSFONT", kTmtStatusFont},
+      {"SCROLLBARWIDTH", kTmtScrollBarWidth},
+      {"SCROLLBARHEIGHT", kTmtScrollBarHeight},
+      {"CAPTIONBARHEIGHT", kTmtCaptionBarHeight},
+      {"SMCAPTIONBARHEIGHT", kTmtSmCaptionBarHeight},
+      {"SCROLLBAR", kTmtFirstSysColour},
+      {"MENUBAR", kTmtFirstSysColour + 30},
+      {"TRANSPARENT", kTmtTransparent},
+      {"BORDERONLY", kTmtBorderOnly},
+      {"GLYPHTRANSPARENT", kTmtGlyphTransparent},
+      {"IMAGECOUNT", kTmtImageCount},
+      {"BORDERSIZE", kTmtBorderSize},
+      {"TRUESIZESTRETCHMARK", kTmtTrueSizeStretchMark},
+      {"IMAGEFILE", kTmtImageFile},
+      {"IMAGEFILE1", kTmtImageFile1},
+      {"IMAGEFILE5", kTmtImageFile1 + 4},
+      {"GLYPHIMAGEFILE", kTmtGlyphImageFile},
+      {"SIZINGMARGINS", kTmtSizingMargins},
+      {"CONTENTMARGINS", kTmtContentMargins},
+      {"BORDERCOLOR", kTmtBorderColor},
+      {"FILLCOLOR", kTmtFillColor},
+      {"TRANSPARENTCOLOR", kTmtTransparentColor},
+      {"BGTYPE", kTmtBgType},
+      {"SIZINGTYPE", kTmtSizingType},
+      {"VALIGN", kTmtVAlign},
+      {"IMAGELAYOUT", kTmtImageLayout},
+      {"GLYPHTYPE", kTmtGlyphType},
       {"IMAGESELECTTYPE", kTmtImageSelectType},
   };
   for (const Case& c : cases) {

@@ -58,10 +58,10 @@ TEST(ThemeList, ColourNameReportedForTheTheme) {
     const char* ini;
     const char* colour;
   } cases[] = {
-      {"NormalBlue.ini", "normalcolor"}, {"LunaMetallic.ini", "metallic"},
+      {"NormalBlue.ini", "normalcolor"},  {"LunaMetallic.ini", "metallic"},
       {"Homestead.ini", "HOMESTEAD.INI"},  // at the first character: not counted
-      {"XHomestead_ini", "homestead"},     {"Normal.ini", "NORMAL.INI"},
-      {"BlueMetallic.ini", "metallic"},    // METALLIC is tried first
+      {"XHomestead_ini", "homestead"},    {"Normal.ini", "NORMAL.INI"},
+      {"BlueMetallic.ini", "metallic"},  // METALLIC is tried first
   };
   for (const Case& c : cases) EXPECT_EQ(CurrentThemeColourName(c.ini), c.colour) << c.ini;
 }

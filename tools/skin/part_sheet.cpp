@@ -22,10 +22,11 @@
 
 // The property numbers (TMT_*) of the toolchain's visual-styles header.
 #include <vssym32.h>
-#include "skin/win/screen.h"
-#include "skin/win/part_render.h"
-#include "skin/win/skin_bitmap.h"
+
 #include "base/win/convert.h"
+#include "skin/win/part_render.h"
+#include "skin/win/screen.h"
+#include "skin/win/skin_bitmap.h"
 
 namespace blanquet {
 namespace {

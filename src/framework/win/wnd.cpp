@@ -1,9 +1,9 @@
 #include "framework/win/wnd.h"
 
-#include "framework/win/current_message.h"
-
 #include <utility>
 #include <vector>
+
+#include "framework/win/current_message.h"
 
 namespace blanquet {
 

@@ -39,7 +39,15 @@ FARPROC OwnImport(int index) {
       FunctionCast<FARPROC>(&::SetScrollPos),
       FunctionCast<FARPROC>(&::GetScrollInfo),
       FunctionCast<FARPROC>(&::EnableScrollBar),
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
       FunctionCast<FARPROC>(&::SystemParametersInfoA),
       FunctionCast<FARPROC>(&::DefWindowProcA),
       FunctionCast<FARPROC>(&::DefWindowProcW),
@@ -66,8 +74,8 @@ FARPROC ResolvePushThunk(FARPROC address, std::uintptr_t highest) {
 bool WriteSlot(std::uintptr_t place, FARPROC to) {
   MEMORY_BASIC_INFORMATION region{};
   if (::VirtualQuery(reinterpret_cast<void*>(place), &region, sizeof region) == 0) return false;
-  const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE |
-                           PAGE_EXECUTE_WRITECOPY;
+  const DWORD executable =
+      PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
   const DWORD writable = (region.Protect & executable) ? PAGE_EXECUTE_READWRITE : PAGE_READWRITE;
   DWORD previous = 0;
   if (!::VirtualProtect(reinterpret_cast<void*>(place), sizeof(FARPROC), writable, &previous)) {
@@ -100,8 +108,8 @@ std::vector<HMODULE> LoadedModules() {
   std::vector<HMODULE> modules;
   const EnumModules enumerate = ProcessModuleEnumerator();
   if (enumerate != nullptr) {
-    UniqueHandle process(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                                       ::GetCurrentProcessId()));
+    UniqueHandle process(
+        ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ::GetCurrentProcessId()));
     if (process) {
       DWORD needed = 0;
       modules.resize(256);
@@ -298,8 +306,8 @@ void ApiHookTable::RewriteModule(HMODULE module) const {
   const std::uintptr_t highest = HighestApplicationAddress();
   for (int i = 0; i < kApiCount; ++i) {
     if (present_[i] && entries_[i].system != nullptr) {
-      RewriteModuleImports(module, entries_[i].module, entries_[i].system,
-                           entries_[i].replacement, highest);
+      RewriteModuleImports(module, entries_[i].module, entries_[i].system, entries_[i].replacement,
+                           highest);
     }
   }
 }

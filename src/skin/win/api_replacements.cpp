@@ -323,8 +323,8 @@ HTHEME WINAPI HookOpenThemeData(HWND, LPCWSTR class_list) {
 
 HRESULT WINAPI HookCloseThemeData(HTHEME) { return S_OK; }
 
-HRESULT WINAPI HookDrawThemeBackground(HTHEME theme, HDC dc, int part, int state,
-                                       const RECT* rect, const RECT*) {
+HRESULT WINAPI HookDrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect,
+                                       const RECT*) {
   SkinClass* skin_class = LiveClass(theme);
   if (skin_class == nullptr || rect == nullptr) return kFail;
   return DrawPartBackground(*skin_class, dc, part, state, *rect) ? S_OK : kFail;
@@ -371,8 +371,8 @@ void CopyWide(const std::string& text, LPWSTR out, int capacity) {
   std::mbstowcs(out, text.c_str(), static_cast<std::size_t>(capacity));
 }
 
-HRESULT WINAPI HookGetCurrentThemeName(LPWSTR file, int file_size, LPWSTR colour,
-                                       int colour_size, LPWSTR, int) {
+HRESULT WINAPI HookGetCurrentThemeName(LPWSTR file, int file_size, LPWSTR colour, int colour_size,
+                                       LPWSTR, int) {
   SkinManager* manager = SkinManager::Existing();
   if (manager == nullptr || manager->resource_file().module() == nullptr) return kFail;
   CopyWide(manager->resource_file().module_path(), file, file_size);
@@ -391,31 +391,20 @@ ApiReplacementRows ApiReplacements() {
   static const ApiReplacement rows[] = {
       {kApiLoadLibraryA, "KERNEL32.DLL", "LoadLibraryA", 0, Address(&HookLoadLibraryA)},
       {kApiLoadLibraryW, "KERNEL32.DLL", "LoadLibraryW", 0, Address(&HookLoadLibraryW)},
-      {kApiLoadLibraryExA, "KERNEL32.DLL", "LoadLibraryExA", 0,
-       Address(&HookLoadLibraryExA)},
-      {kApiLoadLibraryExW, "KERNEL32.DLL", "LoadLibraryExW", 0,
-       Address(&HookLoadLibraryExW)},
-      {kApiGetProcAddress, "KERNEL32.DLL", "GetProcAddress", 0,
-       Address(&HookGetProcAddress)},
-      {kApiGetModuleHandleA, "KERNEL32.DLL", "GetModuleHandleA", 0,
-       Address(&HookGetModuleHandleA)},
-      {kApiRegisterClassA, "USER32.DLL", "RegisterClassA", 0,
-       Address(&HookRegisterClassA)},
-      {kApiRegisterClassW, "USER32.DLL", "RegisterClassW", 0,
-       Address(&HookRegisterClassW)},
-      {kApiGetSysColor, "USER32.DLL", "GetSysColor", kApplyColours,
-       Address(&HookGetSysColor)},
+      {kApiLoadLibraryExA, "KERNEL32.DLL", "LoadLibraryExA", 0, Address(&HookLoadLibraryExA)},
+      {kApiLoadLibraryExW, "KERNEL32.DLL", "LoadLibraryExW", 0, Address(&HookLoadLibraryExW)},
+      {kApiGetProcAddress, "KERNEL32.DLL", "GetProcAddress", 0, Address(&HookGetProcAddress)},
+      {kApiGetModuleHandleA, "KERNEL32.DLL", "GetModuleHandleA", 0, Address(&HookGetModuleHandleA)},
+      {kApiRegisterClassA, "USER32.DLL", "RegisterClassA", 0, Address(&HookRegisterClassA)},
+      {kApiRegisterClassW, "USER32.DLL", "RegisterClassW", 0, Address(&HookRegisterClassW)},
+      {kApiGetSysColor, "USER32.DLL", "GetSysColor", kApplyColours, Address(&HookGetSysColor)},
       {kApiGetSysColorBrush, "USER32.DLL", "GetSysColorBrush", kApplyColours,
        Address(&HookGetSysColorBrush)},
       {kApiDrawEdge, "USER32.DLL", "DrawEdge", kApplyColours, Address(&HookDrawEdge)},
-      {kApiDrawFrameControl, "USER32.DLL", "DrawFrameControl", 0,
-       Address(&HookDrawFrameControl)},
-      {kApiSetScrollInfo, "USER32.DLL", "SetScrollInfo", kApplyFrames,
-       Address(&HookSetScrollInfo)},
-      {kApiSetScrollPos, "USER32.DLL", "SetScrollPos", kApplyFrames,
-       Address(&HookSetScrollPos)},
-      {kApiGetScrollInfo, "USER32.DLL", "GetScrollInfo", kApplyFrames,
-       Address(&HookGetScrollInfo)},
+      {kApiDrawFrameControl, "USER32.DLL", "DrawFrameControl", 0, Address(&HookDrawFrameControl)},
+      {kApiSetScrollInfo, "USER32.DLL", "SetScrollInfo", kApplyFrames, Address(&HookSetScrollInfo)},
+      {kApiSetScrollPos, "USER32.DLL", "SetScrollPos", kApplyFrames, Address(&HookSetScrollPos)},
+      {kApiGetScrollInfo, "USER32.DLL", "GetScrollInfo", kApplyFrames, Address(&HookGetScrollInfo)},
       {kApiEnableScrollBar, "USER32.DLL", "EnableScrollBar", kApplyFrames,
        Address(&HookEnableScrollBar)},
       {kApiOpenThemeData, "UXTHEME.DLL", "OpenThemeData", kApplyFrames,
@@ -426,8 +415,7 @@ ApiReplacementRows ApiReplacements() {
        Address(&HookCloseThemeData)},
       {kApiGetThemeColor, "UXTHEME.DLL", "GetThemeColor", kApplyFrames,
        Address(&HookGetThemeColor)},
-      {kApiIsAppThemed, "UXTHEME.DLL", "IsAppThemed", kApplyFrames,
-       Address(&HookIsAppThemed)},
+      {kApiIsAppThemed, "UXTHEME.DLL", "IsAppThemed", kApplyFrames, Address(&HookIsAppThemed)},
       {kApiIsThemeActive, "UXTHEME.DLL", "IsThemeActive", kApplyFrames,
        Address(&HookIsThemeActive)},
       {kApiGetCurrentThemeName, "UXTHEME.DLL", "GetCurrentThemeName", kApplyFrames,
@@ -438,14 +426,10 @@ ApiReplacementRows ApiReplacements() {
        Address(&HookGetThemePartSize)},
       {kApiSystemParametersInfoA, "USER32.DLL", "SystemParametersInfoA", kApplyMetrics,
        Address(&HookSystemParametersInfoA)},
-      {kApiDefWindowProcA, "USER32.DLL", "DefWindowProcA", 0,
-       Address(&HookDefWindowProcA)},
-      {kApiDefWindowProcW, "USER32.DLL", "DefWindowProcW", 0,
-       Address(&HookDefWindowProcW)},
-      {kApiCallWindowProcA, "USER32.DLL", "CallWindowProcA", 0,
-       Address(&HookCallWindowProcA)},
-      {kApiCallWindowProcW, "USER32.DLL", "CallWindowProcW", 0,
-       Address(&HookCallWindowProcW)},
+      {kApiDefWindowProcA, "USER32.DLL", "DefWindowProcA", 0, Address(&HookDefWindowProcA)},
+      {kApiDefWindowProcW, "USER32.DLL", "DefWindowProcW", 0, Address(&HookDefWindowProcW)},
+      {kApiCallWindowProcA, "USER32.DLL", "CallWindowProcA", 0, Address(&HookCallWindowProcA)},
+      {kApiCallWindowProcW, "USER32.DLL", "CallWindowProcW", 0, Address(&HookCallWindowProcW)},
   };
   static_assert(sizeof(rows) / sizeof(rows[0]) == kApiCount, "one row per index");
   return {rows, kApiCount};

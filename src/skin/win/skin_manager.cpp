@@ -92,9 +92,9 @@ SkinManager::SkinManager() : file_(this), previous_(g_manager) {
   oldWindows_ = IsOldWindows();
   using SetHook = HWINEVENTHOOK(WINAPI*)(DWORD, DWORD, HMODULE, WINEVENTPROC, DWORD, DWORD, DWORD);
   if (auto set_hook = User32Export<SetHook>("SetWinEventHook")) {
-    winEventHook_ = set_hook(kEventObjectReorder, kEventObjectReorder, nullptr,
-                             &SkinManager::WinEventProc, ::GetCurrentProcessId(), 0,
-                             WINEVENT_OUTOFCONTEXT);
+    winEventHook_ =
+        set_hook(kEventObjectReorder, kEventObjectReorder, nullptr, &SkinManager::WinEventProc,
+                 ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   }
 }
 
@@ -121,7 +121,8 @@ SkinManager::~SkinManager() {
 bool SkinManager::CanApplySkin() const {
   ScreenDc screen;
   if (screen.Get() == nullptr) return false;
-  const int depth = ::GetDeviceCaps(screen.Get(), BITSPIXEL) * ::GetDeviceCaps(screen.Get(), PLANES);
+  const int depth =
+      ::GetDeviceCaps(screen.Get(), BITSPIXEL) * ::GetDeviceCaps(screen.Get(), PLANES);
   return depth > 8 && CanEnumerateModules();
 }
 
@@ -341,8 +342,8 @@ LRESULT CALLBACK SkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-void CALLBACK SkinManager::WinEventProc(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object,
-                                        LONG, DWORD, DWORD) {
+void CALLBACK SkinManager::WinEventProc(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG,
+                                        DWORD, DWORD) {
   SkinManager* manager = g_manager;
   if (event != kEventObjectReorder || object != OBJID_WINDOW || manager == nullptr) return;
   if (!(manager->options_ & kApplyFrames) || !manager->enabled_) return;

@@ -97,13 +97,11 @@ bool SkinWindow::Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LP
   return true;
 }
 
-LRESULT CALLBACK SkinWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK SkinWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return Subclassed(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK SkinWindow::SubclassProcW(HWND hwnd, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
+LRESULT CALLBACK SkinWindow::SubclassProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return Subclassed(hwnd, message, wParam, lParam);
 }
 

@@ -98,8 +98,7 @@ class SkinWindow : public CWnd {
  protected:
   // Offers one message to the object under a record of `kind`; true when it
   // handled it.
-  bool Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
-             LRESULT* result);
+  bool Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
   static LRESULT Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,8 +106,8 @@ class SkinWindow : public CWnd {
   // character set.
   LRESULT CallPrevious(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
 
-  friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam,
-                              LPARAM lParam, LRESULT* result);
+  friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
+                              LRESULT* result);
 
   SkinManager* manager_ = nullptr;
   std::string skinClassName_;

@@ -75,8 +75,8 @@ TEST_F(SkinLoaded, EveryDialogControlGetsTheObjectItsClassCallsFor) {
 
   HWND tip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, "", WS_POPUP, 0, 0, 0, 0, dialog, nullptr,
                                nullptr, nullptr);
-  HWND menu = ::CreateWindowExA(0, "#32768", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                                nullptr);
+  HWND menu =
+      ::CreateWindowExA(0, "#32768", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(tip, nullptr);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(manager.FindSkinWindow(tip), nullptr);
@@ -134,7 +134,10 @@ TEST(SkinManager, FilesThatAreNoSkinLeaveStandardDrawing) {
     std::string path;
     std::string ini;
   } cases[] = {
-      {kNoSkin, ""}, {truncated, ""}, {no_ini, ""}, {VORAVAZ_PATH, "Missing.ini"},
+      {kNoSkin, ""},
+      {truncated, ""},
+      {no_ini, ""},
+      {VORAVAZ_PATH, "Missing.ini"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));

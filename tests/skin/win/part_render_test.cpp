@@ -3,9 +3,8 @@
 // redirected DrawEdge and DrawFrameControl.
 #include "skin/win/part_render.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstring>
@@ -69,12 +68,13 @@ SkinImage MakeImage(int w, int h, const std::vector<std::uint32_t>& pixels, bool
   void* bits = nullptr;
   HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   std::memcpy(bits, pixels.data(), pixels.size() * 4);
-  return SkinImage(bitmap, [](SkinImage::Handle h) { ::DeleteObject(static_cast<HGDIOBJ>(h)); },
-                   Size{w, h}, alpha);
+  return SkinImage(
+      bitmap, [](SkinImage::Handle h) { ::DeleteObject(static_cast<HGDIOBJ>(h)); }, Size{w, h},
+      alpha);
 }
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF,
-                        kMagenta = 0xFF00FF, kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kMagenta = 0xFF00FF,
+                        kWhite = 0xFFFFFF;
 
 TEST(PartRender, StretchedCopyKeepsColoursUnblended) {
   const SkinImage image = MakeImage(2, 1, {kRed, kGreen}, false);

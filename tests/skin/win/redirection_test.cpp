@@ -91,8 +91,7 @@ TEST(Redirection, InstallRewritesComctl32AndRemovePutsEverySlotBack) {
   EXPECT_EQ(FunctionCast<decltype(&::GetSysColor)>(in_slot)(COLOR_BTNFACE), kSkinFace);
   EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), kSkinFace);
   EXPECT_EQ(::GetSysColor(31), SystemSysColor(31));  // beyond the skin's colours
-  EXPECT_EQ(::GetSysColorBrush(COLOR_BTNFACE),
-            SkinManager::Get().metrics().BrushOf(COLOR_BTNFACE));
+  EXPECT_EQ(::GetSysColorBrush(COLOR_BTNFACE), SkinManager::Get().metrics().BrushOf(COLOR_BTNFACE));
   EXPECT_NE(ImportSlots(::GetModuleHandleA(nullptr)), before[::GetModuleHandleA(nullptr)]);
 
   UnloadSkin();
@@ -113,12 +112,12 @@ TEST_F(SkinLoaded, VisualStylesAreAnsweredByTheSkin) {
             Replacement(kApiGetSysColor));
 
   auto open_theme = FunctionCast<decltype(&::OpenThemeData)>(open);
-  auto close_theme = FunctionCast<decltype(&::CloseThemeData)>(
-      ::GetProcAddress(uxtheme, "CloseThemeData"));
-  auto part_size = FunctionCast<decltype(&::GetThemePartSize)>(
-      ::GetProcAddress(uxtheme, "GetThemePartSize"));
-  auto colour = FunctionCast<decltype(&::GetThemeColor)>(
-      ::GetProcAddress(uxtheme, "GetThemeColor"));
+  auto close_theme =
+      FunctionCast<decltype(&::CloseThemeData)>(::GetProcAddress(uxtheme, "CloseThemeData"));
+  auto part_size =
+      FunctionCast<decltype(&::GetThemePartSize)>(::GetProcAddress(uxtheme, "GetThemePartSize"));
+  auto colour =
+      FunctionCast<decltype(&::GetThemeColor)>(::GetProcAddress(uxtheme, "GetThemeColor"));
   auto draw = FunctionCast<decltype(&::DrawThemeBackground)>(
       ::GetProcAddress(uxtheme, "DrawThemeBackground"));
   auto name = FunctionCast<decltype(&::GetCurrentThemeName)>(
@@ -246,8 +245,8 @@ TEST(Redirection, PushThunksAreRewrittenThroughTheirOperand) {
   const auto highest = reinterpret_cast<std::uintptr_t>(thunk) - 1;
   EXPECT_FALSE(RewriteModuleImports(reinterpret_cast<HMODULE>(module), "USER32.DLL", from, to,
                                     reinterpret_cast<std::uintptr_t>(thunk) + 0x1000));
-  ASSERT_TRUE(RewriteModuleImports(reinterpret_cast<HMODULE>(module), "user32.dll", from, to,
-                                   highest));
+  ASSERT_TRUE(
+      RewriteModuleImports(reinterpret_cast<HMODULE>(module), "user32.dll", from, to, highest));
   FARPROC operand = nullptr;
   std::memcpy(&operand, thunk + 1, 4);
   EXPECT_EQ(operand, to);

@@ -2,9 +2,8 @@
 // unloaded after it, so that every test starts with standard drawing.
 #pragma once
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "skin/win/api_hooks.h"
 #include "skin/win/skin_manager.h"
