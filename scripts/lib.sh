@@ -9,9 +9,13 @@ build_native() {
   cmake --build "$native_dir" -j "$jobs"
 }
 
-build_cross() {
+configure_cross() {
   cmake -S "$root" -B "$cross_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" "$@" >/dev/null
+}
+
+build_cross() {
+  configure_cross "$@"
   cmake --build "$cross_dir" -j "$jobs"
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/version.h"
 #include "cli/list.h"
 #include "erase/eraser.h"
 
@@ -28,6 +29,7 @@ std::atomic<bool> g_stopRequested{false};
 constexpr const char* kUsage =
     "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
     "       blanquet-erase --list\n"
+    "       blanquet-erase --version\n"
     "\n"
     "Overwrites the whole of DEVICE with erase method N (0 to 8, default 0):\n";
 
@@ -158,6 +160,9 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
       method = n[0] - '0';
     } else if (a == "--list") {
       return ListDrives(io);
+    } else if (a == "--version") {
+      std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
+      return 0;
     } else if (a == "--help" || a == "-h") {
       PrintUsage(io.out);
       return 0;

@@ -10,8 +10,8 @@ namespace blanquet {
 enum class SkinObjectKind {
   kNone,  // the window is left to the system
   kFrameWindow,
-  kDialog,             // a frame object of dialog kind 2
-  kChildDialog,        // a frame object of dialog kind 6: a dialog that is a child control
+  kDialog,       // a frame object of dialog kind 2
+  kChildDialog,  // a frame object of dialog kind 6: a dialog that is a child control
   kButton,
   kComboBox,
   kEdit,

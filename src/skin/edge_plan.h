@@ -11,15 +11,14 @@ namespace blanquet {
 
 // The edge and border flags of DrawEdge, by value.
 namespace edge {
-constexpr unsigned kRaisedOuter = 0x1, kSunkenOuter = 0x2, kRaisedInner = 0x4,
-                   kSunkenInner = 0x8;
+constexpr unsigned kRaisedOuter = 0x1, kSunkenOuter = 0x2, kRaisedInner = 0x4, kSunkenInner = 0x8;
 constexpr unsigned kLeft = 0x1, kTop = 0x2, kRight = 0x4, kBottom = 0x8, kDiagonal = 0x10,
                    kMiddle = 0x800, kSoft = 0x1000, kAdjust = 0x2000, kFlat = 0x4000,
                    kMono = 0x8000;
 }  // namespace edge
 
 struct EdgeColours {
-  Colour light = 0;  // COLOR_3DLIGHT now
+  Colour light = 0;                                   // COLOR_3DLIGHT now
   Colour highlight = 0, shadow = 0, dark_shadow = 0;  // the skin's edge colours
   Colour window_frame = 0, window = 0, face = 0;      // COLOR_WINDOWFRAME, _WINDOW, _BTNFACE
 };

@@ -134,9 +134,12 @@ NineCellSizing SizeNineCells(Size source, Size destination, Rect m, bool tile) {
 void ForEachNineCellBlit(const ImageDraw& draw, const std::function<void(const PartBlit&)>& emit) {
   const Rect& s = draw.src;
   const Rect& d = draw.dst;
-  const Rect& m = draw.margins;
-  const NineCellSizing sizing = SizeNineCells(Size{s.Width(), s.Height()},
-                                              Size{d.Width(), d.Height()}, m, draw.tile);
+  // A negative margin (a malformed skin) would reach outside the
+  // destination: it counts as none.
+  const Rect m{std::max(0, draw.margins.left), std::max(0, draw.margins.top),
+               std::max(0, draw.margins.right), std::max(0, draw.margins.bottom)};
+  const NineCellSizing sizing =
+      SizeNineCells(Size{s.Width(), s.Height()}, Size{d.Width(), d.Height()}, m, draw.tile);
   if (!sizing.draw) return;
   const Rect& dm = sizing.margins;
   const int sx[4] = {s.left, s.left + m.left, s.right - m.right, s.right};
@@ -170,8 +173,8 @@ PartPlan PlanPartBackground(SkinClass& c, int part, int state, Rect rect) {
 
   ImageDraw& draw = plan.image;
   draw.image = choice.image;
-  draw.src = ImageCell(choice.image->size(), ImageCount(c, part, state), Vertical(c, part, state),
-                       state);
+  draw.src =
+      ImageCell(choice.image->size(), ImageCount(c, part, state), Vertical(c, part, state), state);
   draw.dst = rect;
   draw.margins = c.GetRect(part, state, kTmtSizingMargins, Rect{});
   const int sizing = c.GetEnum(part, state, kTmtSizingType, kSizingStretch);
@@ -192,8 +195,8 @@ PartPlan PlanPartBackground(SkinClass& c, int part, int state, Rect rect) {
   }
   SetTransparency(draw, c.GetBool(part, state, kTmtTransparent, false),
                   c.GetColor(part, state, kTmtTransparentColor, Rgb(255, 0, 255)));
-  const bool frame_side = c.name() == "WINDOW" && part >= kWindowFirstFrameSide &&
-                          part <= kWindowLastFrameSide;
+  const bool frame_side =
+      c.name() == "WINDOW" && part >= kWindowFirstFrameSide && part <= kWindowLastFrameSide;
   draw.border_only = !frame_side && c.GetBool(part, state, kTmtBorderOnly, false);
   plan.kind = PartPlan::Kind::kImage;
   if (c.GetEnum(part, state, kTmtGlyphType, kGlyphNone) == kGlyphImage) {

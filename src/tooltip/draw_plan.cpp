@@ -152,6 +152,33 @@ std::vector<LineSegment> RuleLines(Point from, Point to, int borderStyle, int pe
   return lines;
 }
 
+bool SolidLineRect(const LineSegment& line, int penWidth, Rect* rect) {
+  const Point a = line.from;
+  const Point b = line.to;
+  const int w = std::max(penWidth, 1);
+  // Along the line: a one-pixel pen leaves out the last point, [a, b) going
+  // forward and (b, a] going back; a wider pen with flat ends covers from
+  // the lower end to the higher, whichever way it goes.
+  auto along = [w](int from, int to, int* low, int* high) {
+    const bool back = from > to && w == 1;
+    *low = std::min(from, to) + (back ? 1 : 0);
+    *high = std::max(from, to) + (back ? 1 : 0);
+  };
+  if (a.y == b.y) {
+    along(a.x, b.x, &rect->left, &rect->right);
+    rect->top = a.y - w / 2;
+    rect->bottom = rect->top + w;
+    return true;
+  }
+  if (a.x == b.x) {
+    along(a.y, b.y, &rect->top, &rect->bottom);
+    rect->left = a.x - w / 2;
+    rect->right = rect->left + w;
+    return true;
+  }
+  return false;
+}
+
 bool ImageCellRect(Size strip, int index, int cellWidth, int cellHeight, Rect* cell) {
   if (cellWidth <= 0 || cellHeight <= 0 || index < 0) return false;
   const int columns = strip.cx / cellWidth;

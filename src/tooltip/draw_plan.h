@@ -68,6 +68,12 @@ std::vector<LineSegment> FrameLines(const Rect& rect, int borderStyle, int penWi
 // style a second 2 * penWidth below a horizontal rule or right of another.
 std::vector<LineSegment> RuleLines(Point from, Point to, int borderStyle, int penWidth);
 
+// The pixels a solid pen `penWidth` wide covers along an axis-aligned line:
+// across it, x - w / 2 .. x + (w - 1) / 2; along it, a one-pixel pen from
+// the first point up to the last, which is left out, and a wider one (flat
+// ends) from the lower end up to the higher. False for a slanted line.
+bool SolidLineRect(const LineSegment& line, int penWidth, Rect* rect);
+
 // The cell `index` of an image strip of `strip` size cut in cells of
 // cellWidth by cellHeight, counted row by row; false when the strip has no
 // such cell.

@@ -1,5 +1,7 @@
 #include "tooltip/style_sheet.h"
 
+#include <algorithm>
+
 #include "tooltip/scan.h"
 
 namespace blanquet {
@@ -36,20 +38,28 @@ void StyleSheet::SetStyleSheet(const char* text) {
     const std::string_view declarations = scan.ReadUpTo("}");
     if (scan.AtEnd()) break;  // a rule without its "}" is not a rule
     scan.Advance();
-    rules_[ToLowerAscii(selector)] = std::string(declarations);
+    rules_[ToLowerAscii(selector)] =
+        Rule{std::string(declarations), SplitDeclarations(declarations)};
   }
 }
 
-const std::string* StyleSheet::Find(std::string_view selector) const {
-  const auto found = rules_.find(ToLowerAscii(selector));
+const StyleSheet::Rule* StyleSheet::FindRule(std::string_view selector) const {
+  const bool lower =
+      std::none_of(selector.begin(), selector.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  const auto found = lower ? rules_.find(selector) : rules_.find(ToLowerAscii(selector));
   return found == rules_.end() ? nullptr : &found->second;
+}
+
+const std::string* StyleSheet::Find(std::string_view selector) const {
+  const Rule* rule = FindRule(selector);
+  return rule != nullptr ? &rule->text : nullptr;
 }
 
 bool StyleSheet::ApplyStyle(std::string_view selector, TextStyle& style,
                             const StyleValues& values) const {
-  const std::string* declarations = Find(selector);
-  if (declarations == nullptr) return false;
-  values.ApplyDeclarations(*declarations, style);
+  const Rule* rule = FindRule(selector);
+  if (rule == nullptr) return false;
+  values.ApplyDeclarations(rule->declarations, style);
   return true;
 }
 

@@ -1,10 +1,14 @@
 // The style sheet of the HTML drawer: rules "selector {declarations}", kept
-// as text and applied to a text style on demand.
+// as text and applied to a text style on demand. Each rule's declarations
+// are also split once, when the sheet is set: applying a rule then reads
+// its values against the style of the moment without reading its text
+// again (a tip applies "body" to every stretch and table cell).
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tooltip/style_values.h"
 #include "tooltip/text_style.h"
@@ -36,8 +40,14 @@ class StyleSheet {
   bool ApplyStyle(std::string_view selector, TextStyle& style, const StyleValues& values) const;
 
  private:
+  struct Rule {
+    std::string text;
+    std::vector<StyleDeclaration> declarations;
+  };
+  const Rule* FindRule(std::string_view selector) const;
+
   std::string text_;
-  std::map<std::string, std::string, std::less<>> rules_;
+  std::map<std::string, Rule, std::less<>> rules_;
 };
 
 }  // namespace blanquet

@@ -283,7 +283,8 @@ void StyleValues::ApplyProperty(std::string_view property, std::string_view valu
   }
 }
 
-void StyleValues::ApplyDeclarations(std::string_view text, TextStyle& style) const {
+std::vector<StyleDeclaration> SplitDeclarations(std::string_view text) {
+  std::vector<StyleDeclaration> declarations;
   const std::string lower = ToLowerAscii(text);
   Scanner scan(lower);
   while (scan.SkipToWord()) {
@@ -307,11 +308,21 @@ void StyleValues::ApplyDeclarations(std::string_view text, TextStyle& style) con
     } else {
       value = scan.ReadUpTo(" \t\r\n;");
     }
-    ApplyProperty(property, value, style);
+    declarations.push_back({std::string(property), std::string(value)});
     // An unquoted value ends at its first blank; the words after it are
     // not a declaration of their own.
     scan.ReadUpTo(";");
   }
+  return declarations;
+}
+
+void StyleValues::ApplyDeclarations(std::string_view text, TextStyle& style) const {
+  ApplyDeclarations(SplitDeclarations(text), style);
+}
+
+void StyleValues::ApplyDeclarations(const std::vector<StyleDeclaration>& declarations,
+                                    TextStyle& style) const {
+  for (const StyleDeclaration& d : declarations) ApplyProperty(d.property, d.value, style);
 }
 
 }  // namespace blanquet

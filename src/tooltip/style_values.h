@@ -12,7 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 #include "tooltip/text_style.h"
@@ -95,6 +97,16 @@ void ApplyTextDecoration(std::string_view value, TextStyle& style);
 void SetBorderWidth(TextStyle& style, int width);
 void SetBorderStyle(TextStyle& style, BorderStyle borderStyle);
 
+// One "property: value" of a declaration text, both in lower case.
+struct StyleDeclaration {
+  std::string property;
+  std::string value;
+};
+// The declarations of a text, read as ApplyDeclarations reads them: the text
+// lower-cased, a value in double quotes may hold blanks, an unquoted one
+// ends at its first blank.
+std::vector<StyleDeclaration> SplitDeclarations(std::string_view text);
+
 // The value parsers that need the device, the font and the colour names.
 class StyleValues {
  public:
@@ -117,6 +129,8 @@ class StyleValues {
   // Applies "property: value; ..." to the style. The text is lower-cased
   // first; a value in double quotes may hold blanks.
   void ApplyDeclarations(std::string_view text, TextStyle& style) const;
+  // The same for declarations already split.
+  void ApplyDeclarations(const std::vector<StyleDeclaration>& declarations, TextStyle& style) const;
 
   // Applies one property; unknown properties are ignored.
   void ApplyProperty(std::string_view property, std::string_view value, TextStyle& style) const;

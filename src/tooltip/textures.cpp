@@ -79,11 +79,15 @@ bool BuildTexture(CPaletteDib& dib, int effect, int width, int height, Colour be
       fill([&](Wide r, Wide) { return Cube(rowBump(r)) * (128 - A) / 128 + 128 - A + rho(); });
       break;
     case kEffectVBump:
-      // The leftmost column alone reaches 128, whose value 256 would wrap to
-      // the end colour and draw a dark line down the left edge; it takes the
-      // top of the rest of the curve instead.
+      // The leftmost column alone reaches v = 128. Without noise its value
+      // would be exactly 256, which wraps to the end colour and draws a dark
+      // line down the left edge, so at granularity 0 it takes the top of the
+      // rest of the curve instead. With noise the formula stands: 256 - 2A
+      // plus the noise term reaches 256 only at the noise's maximum, as
+      // every other column may.
       fill([&](Wide, Wide x) {
-        return Cube(std::min<Wide>(columnBump(x), 127)) * (128 - A) / 128 + 128 - A + rho();
+        const Wide v = A == 0 ? std::min<Wide>(columnBump(x), 127) : columnBump(x);
+        return Cube(v) * (128 - A) / 128 + 128 - A + rho();
       });
       break;
     case kEffectSoftBump:
@@ -98,18 +102,19 @@ bool BuildTexture(CPaletteDib& dib, int effect, int width, int height, Colour be
       fill([&](Wide r, Wide) { return Cube(rowBump(r)) * (64 - A) * 2 / 128 + 128 + rho() - A; });
       // A bevel of width F along the left and right sides, about F wide at
       // the top and bottom rows and narrowing to nothing in the middle row.
-      // Too narrow or too low an area has no bevel.
+      // Too narrow (under 6 pixels) or too low an area has no bevel, but
+      // every pixel still takes the second noise term.
       const Wide F = std::min<Wide>(w / 6, 16);
       const Wide n = h * h / 4;
-      if (F == 0 || n == 0) break;
+      const bool bevel = F > 0 && n > 0;
       for (int r = 0; r < height; ++r) {
         const Wide G = r - h / 2;
-        const Wide I = (G * F) * G / n;
+        const Wide I = bevel ? (G * F) * G / n : 0;
         std::uint8_t* row = dib.Row(r);
         for (Wide x = 0; x < w; ++x) {
           Wide value = row[x];
-          if (x - w / 2 > I + w / 2 - F) value = A + 128 * (w - x) / F;
-          if (x < F - I) value = (255 - A) - 128 * x / F;
+          if (bevel && x - w / 2 > I + w / 2 - F) value = A + 128 * (w - x) / F;
+          if (bevel && x < F - I) value = (255 - A) - 128 * x / F;
           row[x] = static_cast<std::uint8_t>(value + rho() - A);
         }
       }

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <psapi.h>
+
 #include "erase/patterns.h"
+#include "skin/pe_imports.h"
 #include "tests/e2e/driver.h"
 
 using namespace e2e;
@@ -197,6 +200,36 @@ bool HelpWindowOpens() {
   return titled;
 }
 
+// Whether some import of `library` in the module `module` of `process`
+// leads into the process's own program file.
+bool ImportsLeadInto(HANDLE process, const char* module, const char* library) {
+  HMODULE modules[512];
+  DWORD needed = 0;
+  if (!::EnumProcessModules(process, modules, sizeof modules, &needed)) return false;
+  MODULEINFO program{}, target{};
+  bool found = false;
+  for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 512; ++i) {
+    char name[MAX_PATH] = {};
+    ::GetModuleBaseNameA(process, modules[i], name, MAX_PATH);
+    if (i == 0) ::GetModuleInformation(process, modules[i], &program, sizeof program);
+    if (_stricmp(name, module) == 0) {
+      found = ::GetModuleInformation(process, modules[i], &target, sizeof target) != 0;
+    }
+  }
+  if (!found) return false;
+  std::vector<std::uint8_t> image(target.SizeOfImage);
+  SIZE_T read = 0;
+  ::ReadProcessMemory(process, target.lpBaseOfDll, image.data(), image.size(), &read);
+  const auto first = reinterpret_cast<std::uintptr_t>(program.lpBaseOfDll);
+  const std::uintptr_t last = first + program.SizeOfImage;
+  bool leads = false;
+  blanquet::ForEachImportSlot(image.data(), read, library,
+                              [&](std::size_t, std::uint64_t value) {
+                                leads = leads || (value >= first && value < last);
+                              });
+  return leads;
+}
+
 HWND FindSelectDialog(double seconds) {
   HWND select = WaitForWindow(app.pid(), IsSelectDriveDialog, seconds);
   if (!select) report.Fatal("the select-drive dialog appears");
@@ -273,7 +306,7 @@ int TakeShots(const std::string& exe, const std::string& dir) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: blanquet-e2e BLANQUET_EXE IMAGE [--shots DIR]\n");
+    std::fprintf(stderr, "usage: blanquet-e2e BLANQUET_EXE IMAGE [--standard] [--shots DIR]\n");
     return 2;
   }
   const std::string exe = argv[1];
@@ -287,6 +320,8 @@ int main(int argc, char** argv) {
     app.Kill();
   });
   if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
+  // --standard: the program runs without Voravaz.msstyles beside it.
+  const bool skinned = !(argc >= 4 && std::string(argv[3]) == "--standard");
 
   const ULONGLONG started = ::GetTickCount64();
 
@@ -294,6 +329,11 @@ int main(int argc, char** argv) {
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
   HWND select = FindSelectDialog(kStartSeconds);
   report.Equal(TextOf(select), kTitle, "the select-drive dialog's title");
+  // With its skin file the program has redirected the system's colours in
+  // every module: COMCTL32's imports lead into Blanquet.exe.
+  report.Check(ImportsLeadInto(app.process(), "COMCTL32.DLL", "USER32.DLL") == skinned,
+               skinned ? "with the skin file: COMCTL32 asks the skin for its colours"
+                       : "without the skin file: COMCTL32 asks the system");
   {
     if (!second.Start(exe)) report.Fatal("a second Blanquet.exe starts");
     HWND box = WaitForBox(second.pid());

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # blanquet-erase end to end, on image files: every method leaves exactly
 # what its last pass writes; answers, refusals, usage errors and Ctrl-C.
-#   cli_test.sh native|windows TOOL SCRIPTS_DIR
+#   cli_test.sh native|windows TOOL SCRIPTS_DIR VERSION
 set -uo pipefail
-mode=$1 tool=$2 scripts=$3
+mode=$1 tool=$2 scripts=$3 version=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -81,6 +81,11 @@ for args in "--method 9 $device" "--method" "" "--frobnicate $device" "$device $
   echo "$out" | grep -q "usage: blanquet-erase" || fail "usage '$args': no usage text"
 done
 expect_fill $size 78 || fail "a usage error changed the image"
+
+# The version is the project's, whatever follows it; nothing is written.
+out=$(run --version "$device" 2>&1); rc=$?
+[ $rc -eq 0 ] && [ "$out" = "blanquet-erase $version" ] || fail "--version: exit $rc: $out"
+expect_fill $size 78 || fail "--version changed the image"
 
 # Refusals: exit 1 with the refusal's text.
 if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi

@@ -278,6 +278,40 @@ TEST_F(DrawManagerTest, FramesByStyle) {
   EXPECT_LT(gaps, 20);
 }
 
+// Solid lines are filled as rectangles: exactly the pixels a pen of the
+// same width draws, in every direction.
+TEST_F(DrawManagerTest, SolidLinesCoverWhatTheirPenCovers) {
+  Dib32 pen(64, 64);
+  ASSERT_TRUE(pen.Valid());
+  const POINT ends[][2] = {{{8, 20}, {50, 20}},
+                           {{50, 20}, {8, 20}},
+                           {{20, 8}, {20, 50}},
+                           {{20, 50}, {20, 8}},
+                           {{9, 9}, {9, 9}}};
+  for (int width = 1; width <= 4; ++width) {
+    for (const auto& e : ends) {
+      Fill(kWhite);
+      manager_.PaintRule(canvas_.Dc(), e[0].x, e[0].y, e[1].x, e[1].y, RGB(0, 0, 200), 1, width);
+      ::PatBlt(pen.Dc(), 0, 0, 64, 64, WHITENESS);
+      LOGBRUSH brush{BS_SOLID, RGB(0, 0, 200), 0};
+      UniquePen line(width == 1
+                         ? ::CreatePen(PS_SOLID, 1, RGB(0, 0, 200))
+                         : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                                          width, &brush, 0, nullptr));
+      {
+        SelectionGuard selected(pen.Dc(), line.Get());
+        ::MoveToEx(pen.Dc(), e[0].x, e[0].y, nullptr);
+        ::LineTo(pen.Dc(), e[1].x, e[1].y);
+      }
+      int differing = 0;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) differing += At(x, y) != ColourAt(pen, x, y);
+      }
+      EXPECT_EQ(differing, 0) << "width " << width << " from " << e[0].x << "," << e[0].y;
+    }
+  }
+}
+
 TEST_F(DrawManagerTest, DoubleRuleDrawsTwoLines) {
   manager_.PaintRule(canvas_.Dc(), 5, 40, 50, 40, RGB(0, 128, 0), 6, 1);
   EXPECT_EQ(At(20, 40), RGB(0, 128, 0));
@@ -318,6 +352,37 @@ TEST_F(DrawManagerTest, IconsSizeResizeAndDrawThroughTheirMask) {
                      RGB(5, 6, 7));
   EXPECT_EQ(At(4, 4), RGB(0, 255, 0));
   EXPECT_EQ(At(20, 4), RGB(5, 6, 7));
+}
+
+TEST_F(DrawManagerTest, RecolouredIconKeepsItsOpaqueWhiteAndBlackPixels) {
+  // Left quarter transparent; then opaque white, opaque black, opaque red.
+  const UniqueBitmap colour = MakeBitmap(16, 16, [](int x, int) {
+    if (x < 8) return PixelFromColour(kWhite);  // transparent (and white)
+    return x < 12 ? PixelFromColour(kWhite) : x < 14 ? Pixel(0) : PixelFromColour(RGB(255, 0, 0));
+  });
+  WORD rows[16];
+  for (WORD& row : rows) row = 0x00FF;  // the first 8 pixels transparent
+  const UniqueBitmap mask(::CreateBitmap(16, 16, 1, 1, rows));
+  ICONINFO info{TRUE, 8, 8, mask.Get(), colour.Get()};
+  const UniqueIcon icon(::CreateIconIndirect(&info));
+  ASSERT_TRUE(icon.Valid());
+
+  Fill(RGB(0, 255, 0));
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), kImageColour, false, 0, 0, 0, 0,
+                     RGB(5, 6, 7));
+  EXPECT_TRUE(AllOf(RECT{0, 0, 8, 16}, RGB(0, 255, 0)));
+  EXPECT_TRUE(AllOf(RECT{8, 0, 16, 16}, RGB(5, 6, 7)));
+
+  // Unstyled and inverted, each opaque pixel as it is (or inverted).
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), 0, false, 0, 0, 0, 0, 0);
+  EXPECT_EQ(At(9, 3), kWhite);
+  EXPECT_EQ(At(12, 3), RGB(0, 0, 0));
+  EXPECT_EQ(At(2, 3), RGB(0, 255, 0));
+  manager_.PaintIcon(canvas_.Dc(), 0, 0, 16, 16, icon.Get(), kImageInvert, false, 0, 0, 0, 0, 0);
+  EXPECT_EQ(At(9, 3), RGB(0, 0, 0));
+  EXPECT_EQ(At(12, 3), kWhite);
+  EXPECT_EQ(At(15, 3), RGB(0, 255, 255));
+  EXPECT_EQ(At(2, 3), RGB(0, 255, 0));
 }
 
 TEST_F(DrawManagerTest, StyledImageIsANewBitmapAndNotesAlpha) {

@@ -74,6 +74,39 @@ TEST(Texture, GranularityZeroFollowsTheFormulas) {
   EXPECT_EQ(StoredRow(dib, 0), (std::vector<int>{253, 144, 128, 112}));
 }
 
+// The noise term of a texture of granularity A, replayed from a new
+// generator: rand() / (32767 / 2A).
+int Rho(TextureRandom& replay, int A) { return replay.Next() / (32767 / (2 * A)); }
+
+TEST(Texture, VBumpLeftmostColumnFollowsTheFormulaWithNoise) {
+  CPaletteDib dib;
+  TextureRandom random, replay;
+  ASSERT_TRUE(BuildTexture(dib, kEffectVBump, 4, 1, kBegin, kMiddle, kEnd, 5, 0, random));
+  // x = 0: v = 128, cube(128) = 128: 128 * 123 / 128 + 128 - 5 + rho.
+  EXPECT_EQ(dib.Row(0)[0], (123 + 123 + Rho(replay, 5)) & 0xFF);
+}
+
+TEST(Texture, HardBumpOnANarrowAreaStillTakesItsSecondNoiseTerm) {
+  // 5 pixels wide: no bevel (F = 0), but two noise terms on every pixel.
+  const int A = 3, w = 5, h = 4;
+  CPaletteDib dib;
+  TextureRandom random, replay;
+  ASSERT_TRUE(BuildTexture(dib, kEffectHardBump, w, h, kBegin, kMiddle, kEnd, A, 0, random));
+  std::vector<int> expected;
+  for (int r = 0; r < h; ++r) {
+    const long long v = r * 255 / h - 127;
+    for (int x = 0; x < w; ++x) {
+      expected.push_back(int(v * v * v / 16384 * (64 - A) * 2 / 128 + 128 + Rho(replay, A) - A));
+    }
+  }
+  for (int r = 0; r < h; ++r) {
+    for (int x = 0; x < w; ++x) {
+      const int first = expected[r * w + x];
+      EXPECT_EQ(dib.Row(r)[x], (first + Rho(replay, A) - A) & 0xFF) << r << "," << x;
+    }
+  }
+}
+
 TEST(Texture, NoiseScattersAroundTheMiddleByTheGranularity) {
   CPaletteDib dib;
   TextureRandom random;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gallery_art.h"
 #include "tooltip/draw_plan.h"
 #include "tooltip/win/dib.h"
 #include "tooltip/win/draw_manager.h"
@@ -19,7 +20,6 @@ constexpr int kWidth = 760;
 constexpr int kHeight = 860;
 constexpr COLORREF kPaper = RGB(236, 236, 230);
 constexpr COLORREF kInk = RGB(20, 20, 20);
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 void Label(HDC dc, int x, int y, const std::string& text) {
   ::SetBkMode(dc, TRANSPARENT);
@@ -30,78 +30,6 @@ void Label(HDC dc, int x, int y, const std::string& text) {
 void Heading(HDC dc, int y, const char* text) {
   Label(dc, 12, y, text);
   ::PatBlt(dc, 12, y + 17, kWidth - 24, 1, BLACKNESS);
-}
-
-// Our own picture for the image styles: a sun over a hill under a sky,
-// on magenta (the transparent colour), 32 x 32.
-UniqueBitmap MakePicture() {
-  void* bits = nullptr;
-  UniqueBitmap bitmap = CreateDib32Bitmap(32, 32, &bits);
-  if (!bitmap) return bitmap;
-  PixelView view{static_cast<Pixel*>(bits), 32, 32};
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const int sunX = x - 21, sunY = y - 10;
-      const int hill = (x - 12) * (x - 12) / 16 + 18;
-      const int frameX = x - 16, frameY = y - 16;
-      Colour c = kMagenta;  // outside the round frame: transparent
-      if (frameX * frameX + frameY * frameY < 15 * 15) {
-        c = Rgb(110, 170, 235);  // sky
-        if (sunX * sunX + sunY * sunY < 25) c = Rgb(250, 210, 40);
-        if (y > hill) c = Rgb(40, 150, 60);
-        if (frameX * frameX + frameY * frameY >= 13 * 13) c = Rgb(60, 40, 20);
-      }
-      view.At(x, y) = PixelFromColour(c);
-    }
-  }
-  return bitmap;
-}
-
-// A 32 x 32 icon of our own: a red diamond with a dark outline.
-UniqueIcon MakeIcon() {
-  void* bits = nullptr;
-  UniqueBitmap colour = CreateDib32Bitmap(32, 32, &bits);
-  BYTE maskBits[32 * 4] = {};
-  if (!colour) return UniqueIcon();
-  PixelView view{static_cast<Pixel*>(bits), 32, 32};
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const int d = (x > 15 ? x - 16 : 15 - x) + (y > 15 ? y - 16 : 15 - y);
-      if (d < 15) {
-        view.At(x, y) = PixelFromColour(d >= 13 ? Rgb(60, 0, 0) : Rgb(220, 40 + 8 * d, 40));
-      } else {
-        maskBits[y * 4 + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));  // transparent
-      }
-    }
-  }
-  const UniqueBitmap mask(::CreateBitmap(32, 32, 1, 1, maskBits));
-  ICONINFO info{TRUE, 16, 16, mask.Get(), colour.Get()};
-  return UniqueIcon(::CreateIconIndirect(&info));
-}
-
-bool WriteBmp(const char* path, const Dib32& image) {
-  const PixelView pixels = image.Pixels();
-  const DWORD imageBytes = static_cast<DWORD>(pixels.width) * pixels.height * 4;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + imageBytes;
-  info.biSize = sizeof info;
-  info.biWidth = pixels.width;
-  info.biHeight = pixels.height;  // bottom row first
-  info.biPlanes = 1;
-  info.biBitCount = 32;
-  info.biCompression = BI_RGB;
-  info.biSizeImage = imageBytes;
-  FILE* out = std::fopen(path, "wb");
-  if (out == nullptr) return false;
-  bool ok =
-      std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&info, sizeof info, 1, out) == 1;
-  for (int y = pixels.height - 1; ok && y >= 0; --y) {
-    ok = std::fwrite(&pixels.At(0, y), 4, pixels.width, out) == static_cast<size_t>(pixels.width);
-  }
-  return std::fclose(out) == 0 && ok;
 }
 
 void DrawEffects(CTipDrawManager& manager, HDC dc, int top) {

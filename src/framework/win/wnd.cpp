@@ -1,9 +1,9 @@
 #include "framework/win/wnd.h"
 
-#include "framework/win/current_message.h"
-
 #include <utility>
 #include <vector>
+
+#include "framework/win/current_message.h"
 
 namespace blanquet {
 
@@ -13,31 +13,42 @@ constexpr char kStayActiveProperty[] = "Blanquet.StayActive";
 
 HWND CWnd::Detach() { return std::exchange(hwnd_, nullptr); }
 
-bool CWnd::SubclassWindow(HWND hwnd, WNDPROC proc) {
-  if (hwnd == nullptr || proc == nullptr) return false;
+bool CWnd::SubclassWindow(HWND hwnd, WNDPROC ansi, WNDPROC wide) {
+  if (hwnd == nullptr || ansi == nullptr) return false;
+  const bool unicode = wide != nullptr && ::IsWindowUnicode(hwnd);
   ::SetLastError(NO_ERROR);
   const LONG_PTR previous =
-      ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+      unicode ? ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wide))
+              : ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ansi));
   if (previous == 0 && ::GetLastError() != NO_ERROR) return false;
   hwnd_ = hwnd;
+  wide_ = unicode;
   previousProc_ = reinterpret_cast<WNDPROC>(previous);
   return true;
 }
 
 HWND CWnd::UnsubclassWindow() {
   if (hwnd_ != nullptr && previousProc_ != nullptr) {
-    ::SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+    const auto previous = reinterpret_cast<LONG_PTR>(previousProc_);
+    if (wide_) {
+      ::SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, previous);
+    } else {
+      ::SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, previous);
+    }
   }
   previousProc_ = nullptr;
+  wide_ = false;
   return Detach();
 }
 
 LRESULT CWnd::Default() {
   const MessageRecord& m = AfxCurrentMessage();
-  if (previousProc_ != nullptr) {
-    return ::CallWindowProcA(previousProc_, m.hwnd, m.message, m.wParam, m.lParam);
+  if (wide_) {
+    return previousProc_ ? ::CallWindowProcW(previousProc_, m.hwnd, m.message, m.wParam, m.lParam)
+                         : ::DefWindowProcW(m.hwnd, m.message, m.wParam, m.lParam);
   }
-  return ::DefWindowProcA(m.hwnd, m.message, m.wParam, m.lParam);
+  return previousProc_ ? ::CallWindowProcA(previousProc_, m.hwnd, m.message, m.wParam, m.lParam)
+                       : ::DefWindowProcA(m.hwnd, m.message, m.wParam, m.lParam);
 }
 
 void SetStayActive(HWND hwnd, bool stay) {

@@ -21,14 +21,19 @@ class CWnd {
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
   HWND Detach();
 
-  // Binds the object to an existing window and makes `proc` its window
-  // procedure (an ANSI one), keeping the procedure it replaces; false when
-  // the window's procedure cannot be changed.
-  bool SubclassWindow(HWND hwnd, WNDPROC proc);
+  // Binds the object to an existing window and makes `ansi` its window
+  // procedure, keeping the procedure it replaces; false when the window's
+  // procedure cannot be changed. A Unicode window gets `wide` instead when
+  // given, so its messages reach its own procedure unconverted (a text that
+  // is a resource ordinal, as a picture control's, would not survive the
+  // round trip through ANSI).
+  bool SubclassWindow(HWND hwnd, WNDPROC ansi, WNDPROC wide = nullptr);
   // Puts the kept procedure back on the window and forgets the handle.
   HWND UnsubclassWindow();
   // The procedure SubclassWindow replaced; null when not subclassed.
   WNDPROC previous_window_proc() const { return previousProc_; }
+  // Whether the window was subclassed with the Unicode procedure.
+  bool subclassed_wide() const { return wide_; }
   // The default processing of the message this thread is handling now
   // (AfxCurrentMessage): the replaced procedure, else DefWindowProcA.
   virtual LRESULT Default();
@@ -52,6 +57,7 @@ class CWnd {
  protected:
   HWND hwnd_ = nullptr;
   WNDPROC previousProc_ = nullptr;
+  bool wide_ = false;
 };
 
 // A window that stays drawn active while a window it owns (a popup, a

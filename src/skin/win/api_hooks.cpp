@@ -147,14 +147,15 @@ std::string ModuleFileName(HMODULE module) {
   return ToUpperAscii(name);
 }
 
-// Rewrites every module of the process; true when a module other than the
-// program's own was rewritten.
-bool RewriteProcess(const char* library, FARPROC from, FARPROC to, bool old_windows) {
+// Rewrites every module of `modules` (the process's); true when a module
+// other than the program's own was rewritten.
+bool RewriteProcess(const std::vector<HMODULE>& modules, const char* library, FARPROC from,
+                    FARPROC to, bool old_windows) {
   if (from == nullptr || to == nullptr) return false;
   const std::uintptr_t highest = HighestApplicationAddress();
   HMODULE own = ::GetModuleHandleA(nullptr);
   bool any = false;
-  for (HMODULE module : LoadedModules()) {
+  for (HMODULE module : modules) {
     if (module == own) continue;
     if (old_windows) {
       const std::string name = ModuleFileName(module);
@@ -216,15 +217,6 @@ FARPROC SystemFunction(int index) {
   return g_system[index] != nullptr ? g_system[index] : OwnImport(index);
 }
 
-LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  using Fn = LRESULT(WINAPI*)(WNDPROC, HWND, UINT, WPARAM, LPARAM);
-  return FunctionCast<Fn>(SystemFunction(kApiCallWindowProcA))(proc, hwnd, message, wParam, lParam);
-}
-
-LRESULT SystemDefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return FunctionCast<WNDPROC>(SystemFunction(kApiDefWindowProcA))(hwnd, message, wParam, lParam);
-}
-
 ApiHookTable& ApiHookTable::Get() {
   static ApiHookTable table;
   return table;
@@ -245,8 +237,8 @@ const ApiHookEntry* ApiHookTable::Find(const char* module, const char* function)
   return nullptr;
 }
 
-void ApiHookTable::CreateEntry(int index, const char* module, const char* function,
-                               FARPROC replacement) {
+void ApiHookTable::CreateEntry(std::vector<HMODULE>& modules, int index, const char* module,
+                               const char* function, FARPROC replacement) {
   if (Find(module, function) != nullptr) return;
   ApiHookEntry entry;
   std::strncpy(entry.module, module, sizeof entry.module - 1);
@@ -262,6 +254,7 @@ void ApiHookTable::CreateEntry(int index, const char* module, const char* functi
       using Load = HMODULE(WINAPI*)(LPCSTR);
       HMODULE loaded = FunctionCast<Load>(SystemFunction(kApiLoadLibraryA))(module);
       if (loaded != nullptr) system = get_proc(loaded, function);
+      modules = LoadedModules();  // it may have brought libraries of its own
     }
     if (system == nullptr) return;
     entry.system = ResolvePushThunk(system, HighestApplicationAddress());
@@ -269,7 +262,7 @@ void ApiHookTable::CreateEntry(int index, const char* module, const char* functi
     entries_[index] = entry;
     present_[index] = true;
     entries_[index].installed =
-        RewriteProcess(module, entry.system, entry.replacement, oldWindows_);
+        RewriteProcess(modules, module, entry.system, entry.replacement, oldWindows_);
     return;
   }
   entries_[index] = entry;
@@ -279,9 +272,12 @@ void ApiHookTable::CreateEntry(int index, const char* module, const char* functi
 void ApiHookTable::Install(SkinApplyOptions options, bool old_windows) {
   if (installed_) return;
   oldWindows_ = old_windows;
+  // One list of modules for the whole installation: listing them is what
+  // takes the time.
+  std::vector<HMODULE> modules = LoadedModules();
   for (const ApiReplacement& r : ApiReplacements()) {
     if (r.needs == 0 || (options & r.needs) != 0) {
-      CreateEntry(r.index, r.module, r.function, r.replacement);
+      CreateEntry(modules, r.index, r.module, r.function, r.replacement);
     }
   }
   installed_ = true;
@@ -289,11 +285,13 @@ void ApiHookTable::Install(SkinApplyOptions options, bool old_windows) {
 
 void ApiHookTable::Remove() {
   if (!installed_) return;
+  const std::vector<HMODULE> modules = LoadedModules();
   // Every entry with a system address was written into the program's own
   // module at least, whether or not it counts as installed elsewhere.
   for (int i = 0; i < kApiCount; ++i) {
     if (present_[i] && entries_[i].system != nullptr) {
-      RewriteProcess(entries_[i].module, entries_[i].replacement, entries_[i].system, oldWindows_);
+      RewriteProcess(modules, entries_[i].module, entries_[i].replacement, entries_[i].system,
+                     oldWindows_);
     }
   }
   for (int i = 0; i < kApiCount; ++i) {

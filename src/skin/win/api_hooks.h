@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "skin/win/skin_manager.h"
 
@@ -83,7 +84,8 @@ class ApiHookTable {
 
  private:
   ApiHookTable() = default;
-  void CreateEntry(int index, const char* module, const char* function, FARPROC replacement);
+  void CreateEntry(std::vector<HMODULE>& modules, int index, const char* module,
+                   const char* function, FARPROC replacement);
 
   ApiHookEntry entries_[kApiCount];
   bool present_[kApiCount] = {};
@@ -102,9 +104,6 @@ To FunctionCast(From function) {
 // installed, and after): the address the table found, else the import of
 // the program's own module, which is not rewritten then.
 FARPROC SystemFunction(int index);
-
-LRESULT SystemCallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT SystemDefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Rewrites the imports of `library` in `module` from `from` to `to`: every
 // import slot that holds `from`, and every push-instruction thunk above

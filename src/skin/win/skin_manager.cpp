@@ -213,8 +213,15 @@ void SkinManager::NotifyChange(bool was_enabled, bool enabled) {
 
 SkinWindow* SkinManager::Attach(HWND hwnd, const char* class_name, DWORD style) {
   if (SkinWindow* existing = FindSkinWindow(hwnd)) return existing;
-  SkinWindow* window = CreateSkinObject(ChooseSkinObject(class_name, style));
+  return AttachObject(hwnd, CreateSkinObject(ChooseSkinObject(class_name, style)));
+}
+
+SkinWindow* SkinManager::AttachObject(HWND hwnd, SkinWindow* window) {
   if (window == nullptr) return nullptr;
+  if (SkinWindow* existing = FindSkinWindow(hwnd)) {
+    delete window;
+    return existing;
+  }
   window->AddRef();  // the map's reference
   windows_[hwnd] = window;
   if (!window->AttachToWindow(*this, hwnd)) {

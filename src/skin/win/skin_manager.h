@@ -104,6 +104,10 @@ class SkinManager : public SkinOwner {
   // Attaches the skin object that `class_name` calls for; null for a
   // window the skin leaves alone.
   virtual SkinWindow* Attach(HWND hwnd, const char* class_name, DWORD style);
+  // Attaches `window` (a new object, without references) to `hwnd`; null,
+  // and the object deleted, when the window cannot be subclassed. A window
+  // that has an object keeps it.
+  SkinWindow* AttachObject(HWND hwnd, SkinWindow* window);
 
   SkinWindow* FindSkinWindow(HWND hwnd) const;
   // Removes the window's object from the map and puts its procedure back.

@@ -19,11 +19,6 @@ class Hold {
   SkinWindow* window_;
 };
 
-LRESULT CallPrevious(WNDPROC previous, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (previous == nullptr) return SystemDefWindowProcA(hwnd, message, wParam, lParam);
-  return SystemCallWindowProcA(previous, hwnd, message, wParam, lParam);
-}
-
 }  // namespace
 
 SkinWindow::SkinWindow(const char* skin_class) : skinClassName_(skin_class) {}
@@ -36,7 +31,7 @@ void SkinWindow::Release() {
 
 bool SkinWindow::AttachToWindow(SkinManager& manager, HWND hwnd) {
   manager_ = &manager;
-  if (!SubclassWindow(hwnd, &SkinWindow::SubclassProc)) return false;
+  if (!SubclassWindow(hwnd, &SkinWindow::SubclassProc, &SkinWindow::SubclassProcW)) return false;
   OnAttach();
   return true;
 }
@@ -57,9 +52,19 @@ bool SkinWindow::IsProcessing(UINT message) const {
   return !stack_.empty() && stack_.back().message == message;
 }
 
+LRESULT SkinWindow::CallPrevious(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+  const int call = wide_ ? kApiCallWindowProcW : kApiCallWindowProcA;
+  const int def = wide_ ? kApiDefWindowProcW : kApiDefWindowProcA;
+  if (previousProc_ == nullptr) {
+    return FunctionCast<WNDPROC>(SystemFunction(def))(hwnd, message, wParam, lParam);
+  }
+  using CallFn = LRESULT(WINAPI*)(WNDPROC, HWND, UINT, WPARAM, LPARAM);
+  return FunctionCast<CallFn>(SystemFunction(call))(previousProc_, hwnd, message, wParam, lParam);
+}
+
 LRESULT SkinWindow::Default() {
   const MessageRecord& m = AfxCurrentMessage();
-  if (stack_.empty()) return CallPrevious(previousProc_, m.hwnd, m.message, m.wParam, m.lParam);
+  if (stack_.empty()) return CallPrevious(m.hwnd, m.message, m.wParam, m.lParam);
   const DefaultRecord& top = stack_.back();
   switch (top.kind) {
     case DefaultKind::kCallWindowProc: {
@@ -74,7 +79,7 @@ LRESULT SkinWindow::Default() {
     case DefaultKind::kSubclass:
       break;
   }
-  return CallPrevious(previousProc_, m.hwnd, m.message, m.wParam, m.lParam);
+  return CallPrevious(m.hwnd, m.message, m.wParam, m.lParam);
 }
 
 bool SkinWindow::Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
@@ -93,15 +98,32 @@ bool SkinWindow::Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LP
 }
 
 LRESULT CALLBACK SkinWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Subclassed(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SkinWindow::SubclassProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Subclassed(hwnd, message, wParam, lParam);
+}
+
+LRESULT SkinWindow::Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   SkinManager* manager = SkinManager::Existing();
   SkinWindow* self = manager != nullptr ? manager->FindSkinWindow(hwnd) : nullptr;
   if (self == nullptr) return 0;
   Hold hold(self);
   if (message == WM_NCDESTROY || !manager->enabled()) {
+    // Detaching forgets the previous procedure: call through a copy.
     const WNDPROC previous = self->previousProc_;
+    const bool wide = self->wide_;
     if (message == WM_NCDESTROY) manager->Detach(hwnd);
     CurrentMessageScope scope(hwnd, message, wParam, lParam);
-    return CallPrevious(previous, hwnd, message, wParam, lParam);
+    using CallFn = LRESULT(WINAPI*)(WNDPROC, HWND, UINT, WPARAM, LPARAM);
+    const auto call =
+        FunctionCast<CallFn>(SystemFunction(wide ? kApiCallWindowProcW : kApiCallWindowProcA));
+    if (previous == nullptr) {
+      return FunctionCast<WNDPROC>(SystemFunction(wide ? kApiDefWindowProcW : kApiDefWindowProcA))(
+          hwnd, message, wParam, lParam);
+    }
+    return call(previous, hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
   self->Route(DefaultRecord{DefaultKind::kSubclass, nullptr, nullptr, message}, hwnd, wParam,

@@ -87,9 +87,13 @@ class SkinWindow : public CWnd {
   // Whether the message on top of the stack is `message`.
   bool IsProcessing(UINT message) const;
   std::size_t stack_depth() const { return stack_.size(); }
+  // The record of the message being handled now, or null.
+  const DefaultRecord* top_record() const { return stack_.empty() ? nullptr : &stack_.back(); }
 
-  // The common subclass procedure of every skinned window.
+  // The common subclass procedure of every skinned window, in its ANSI and
+  // Unicode forms: a window keeps the character set of its own procedure.
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
   // Offers one message to the object under a record of `kind`; true when it
@@ -97,6 +101,11 @@ class SkinWindow : public CWnd {
   bool Route(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
+  static LRESULT Subclassed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The previous procedure, or the system's default, in the window's
+  // character set.
+  LRESULT CallPrevious(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
+
   friend bool RouteSystemCall(const DefaultRecord& record, HWND hwnd, WPARAM wParam, LPARAM lParam,
                               LRESULT* result);
 

@@ -61,6 +61,28 @@ void DrawLines(HDC dc, const std::vector<LineSegment>& lines, HPEN first, HPEN s
   ::MoveToEx(dc, previous.x, previous.y, nullptr);
 }
 
+// Solid axis-aligned lines as the rectangles their pen would cover, filled
+// with the context's own brush: the same pixels as drawing them, without
+// making and selecting pens. False (nothing drawn) when a line is slanted.
+bool FillSolidLines(HDC dc, const std::vector<LineSegment>& lines, int penWidth, COLORREF first,
+                    COLORREF second) {
+  std::vector<Rect> rects(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!SolidLineRect(lines[i], penWidth, &rects[i])) return false;
+  }
+  SelectionGuard brush(dc, ::GetStockObject(DC_BRUSH));
+  if (!brush.Selected()) return false;
+  const COLORREF previous = ::GetDCBrushColor(dc);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Rect& r = rects[i];
+    if (r.IsEmpty()) continue;
+    ::SetDCBrushColor(dc, lines[i].second ? second : first);
+    ::PatBlt(dc, r.left, r.top, r.Width(), r.Height(), PATCOPY);
+  }
+  ::SetDCBrushColor(dc, previous);
+  return true;
+}
+
 // The colour and mask bitmaps of an icon, owned.
 struct IconBitmaps {
   UniqueBitmap colour;  // null for a monochrome icon
@@ -240,9 +262,17 @@ void CTipDrawManager::PaintImage(HDC dc, int x, int y, const Image& image, unsig
     StylePixels(source, mask.Pixels(), kImageInvert | kImageColour, image.useTransparent,
                 image.transparent, kWhite);
   }
-  // The styled image, black where transparent.
-  alpha_ = StylePixels(source, styled.Pixels(), flags, image.useTransparent, image.transparent,
-                       shadowColour);
+  // The styled image, black where transparent. An image with a mask of its
+  // own (an icon) is transparent where the mask says, whatever colour its
+  // visible pixels have: an opaque white or black pixel is styled like any
+  // other.
+  if (image.ownMask != nullptr) {
+    alpha_ = StylePixels(source, styled.Pixels(), flags, false, 0, shadowColour);
+    FillMaskedPixels(styled.Pixels(), image.ownMask->Pixels(), 0);
+  } else {
+    alpha_ = StylePixels(source, styled.Pixels(), flags, image.useTransparent, image.transparent,
+                         shadowColour);
+  }
 
   int drawX = x;
   int drawY = y;
@@ -312,14 +342,10 @@ void CTipDrawManager::PaintIcon(HDC dc, int x, int y, int width, int height, HIC
       return;
     }
   }
-  // The transparent pixels take the transparent colour: black, or white
-  // when every visible pixel is to be recoloured (black ones too).
-  const COLORREF transparent = (flags & kImageColour) ? kWhite : kBlack;
-  FillMaskedPixels(pixels.Pixels(), mask.Pixels(), PixelFromColour(transparent));
-
+  // Transparency comes from the icon's own mask, never from a colour.
   DcColoursGuard colours(dc, kBlack, ::GetBkColor(dc));
-  PaintImage(dc, x, y, Image(pixels, &mask, true, transparent), flags, shadow, shadowDx, shadowDy,
-             depthX, depthY, shadowColour);
+  PaintImage(dc, x, y, Image(pixels, &mask, false, 0), flags, shadow, shadowDx, shadowDy, depthX,
+             depthY, shadowColour);
 }
 
 void CTipDrawManager::PaintImageCell(HDC dc, int x, int y, int width, int height, HBITMAP strip,
@@ -351,6 +377,7 @@ void CTipDrawManager::PaintFrame(HDC dc, const RECT& rect, COLORREF topLeft, COL
   const std::vector<LineSegment> lines = FrameLines(FromRECT(rect), borderStyle, penWidth);
   if (dc == nullptr || lines.empty()) return;
   const PenDash dash = PenDashOf(borderStyle, penWidth);
+  if (dash == PenDash::kSolid && FillSolidLines(dc, lines, penWidth, topLeft, bottomRight)) return;
   UniquePen first = MakePen(dash, penWidth, topLeft);
   UniquePen second = MakePen(dash, penWidth, bottomRight);
   if (!first || !second) return;
@@ -361,6 +388,10 @@ void CTipDrawManager::PaintRule(HDC dc, int x1, int y1, int x2, int y2, COLORREF
                                 int borderStyle, int penWidth) {
   const std::vector<LineSegment> lines = RuleLines({x1, y1}, {x2, y2}, borderStyle, penWidth);
   if (dc == nullptr || lines.empty()) return;
+  if (PenDashOf(borderStyle, penWidth) == PenDash::kSolid &&
+      FillSolidLines(dc, lines, penWidth, colour, colour)) {
+    return;
+  }
   UniquePen pen = MakePen(PenDashOf(borderStyle, penWidth), penWidth, colour);
   if (!pen) return;
   DrawLines(dc, lines, pen.Get(), pen.Get());
