@@ -323,7 +323,9 @@ bool SkinFrameWindow::OnCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRE
     // only CallWindowProc can call.
     const auto proc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd(), DWLP_DLGPROC));
     if (proc != nullptr) {
-      if (const LRESULT own = SystemCallWindowProcA(proc, hwnd(), message, wParam, lParam)) {
+      using CallFn = LRESULT(WINAPI*)(WNDPROC, HWND, UINT, WPARAM, LPARAM);
+      const auto call = FunctionCast<CallFn>(SystemFunction(kApiCallWindowProcA));
+      if (const LRESULT own = call(proc, hwnd(), message, wParam, lParam)) {
         *result = own;
         return true;
       }
