@@ -400,15 +400,16 @@ int main(int argc, char** argv) {
   SelectDrive(select, "C:\\");
   Click(select, 1009, "Next");
   ExpectBox("Drive containing Operating System cannot be Erased.", IDOK, "Next on C:\\ is refused");
-  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
-               "after the refusal the dialog stays, Exit enabled");
+  // Exit comes back once the handler has seen the box's answer, a moment
+  // after the box has gone.
+  auto stays = [&] { return IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)); };
+  report.Check(WaitUntil(stays, kStepSeconds), "after the refusal the dialog stays, Exit enabled");
 
   // --- The erase question, answered No and then Yes.
   SelectDrive(select, "K:\\");
   Click(select, 1009, "Next");
   ExpectBox("Are you sure you want to ERASE K:\\?", IDNO, "Next on K:\\ asks");
-  report.Check(IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)),
-               "No leaves the dialog, Exit enabled");
+  report.Check(WaitUntil(stays, kStepSeconds), "No leaves the dialog, Exit enabled");
   HWND erase = OpenEraseDialog(select);
   report.Check(!IsVisible(select), "the select-drive dialog is hidden");
   report.Equal(TextOf(erase), kTitle, "the erase dialog's title");
