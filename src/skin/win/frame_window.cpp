@@ -306,8 +306,7 @@ void SkinFrameWindow::OnSkinChanged(bool was_enabled, bool enabled) {
   for (WindowBar& bar : bars_) bar.tracking = ScrollBarTracking{};
   ::SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  hasShape_ = hasShape_ && enabled;  // a new skin cuts afresh
-  shapeSize_ = Size{};
+  shapeSize_ = Size{};  // a new skin cuts afresh; none takes the shape away
   UpdateShapeFor(WindowSize());
   ::InvalidateRect(hwnd(), nullptr, TRUE);
 }

@@ -596,5 +596,26 @@ TEST_F(Gallery, WindowScrollBarsScrollAndTrackTheirThumb) {
   EXPECT_EQ(::GetScrollPos(popup, SB_VERT), tracks.back().position);
 }
 
+// Last: the skin goes (a file that is not there) and comes back.
+TEST_F(Gallery, WithoutTheSkinTheSystemDrawsAgain) {
+  HWND dialog = windows_.dialog;
+  HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(::GetWindowRgn(dialog, region), ERROR) << "the shape while skinned";
+  ASSERT_FALSE(SkinManager::Get().LoadSkin("Z:\\no\\such\\Skin.msstyles", ""));
+  Settle(100);
+  EXPECT_EQ(::GetWindowRgn(dialog, region), ERROR) << "no shape without the skin";
+  RECT window, client;
+  ::GetWindowRect(dialog, &window);
+  ::GetClientRect(dialog, &client);
+  ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_EQ(client.top - window.top,
+            ::GetSystemMetrics(SM_CYCAPTION) + 3 * ::GetSystemMetrics(SM_CYBORDER))
+      << "the system's caption height";
+  ASSERT_TRUE(SkinManager::Get().LoadSkin(VORAVAZ_PATH, ""));
+  Settle(100);
+  EXPECT_NE(::GetWindowRgn(dialog, region), ERROR) << "the shape again";
+  ::DeleteObject(region);
+}
+
 }  // namespace
 }  // namespace blanquet
