@@ -2,9 +2,12 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "app/paths.h"
-#include "app/texts.h"
 #include "drives/win/select_drive_dialog.h"
+#include "erase/win/erase_dialog.h"
+#include "ui/texts.h"
 
 namespace blanquet {
 
@@ -36,10 +39,33 @@ BOOL EraseApp::InitInstance() {
   CWinApp::InitInstance();
   SetRegistryKey(kRegistryKey);
 
-  SelectDriveDialog dialog;
-  set_main_window(&dialog);
-  dialog.DoModal();
+  RunDialogChain();
   return FALSE;
+}
+
+// The screens follow each other in this loop, one modal run at a time: each
+// dialog ends with its outcome and is destroyed before the next is made.
+// Running the next dialog from inside a handler of the one before would nest
+// one more modal run per change of screen, and after a few dozen round trips
+// the stack gave out inside a dialog's initialisation (it came up without
+// caption, tree or icon).
+void EraseApp::RunDialogChain() {
+  for (;;) {
+    std::optional<DriveSelection> selection;
+    {
+      SelectDriveDialog select;  // activates the skin, anew for every screen
+      set_main_window(&select);
+      select.DoModal();
+      selection = select.chosen();
+    }
+    if (!selection) return;  // Exit: the program ends
+
+    CEncryptionDlg erase;
+    erase.SetDriveSelection(*selection);
+    set_main_window(&erase);
+    erase.DoModal();
+    if (erase.end() != CEncryptionDlg::End::Previous) return;
+  }
 }
 
 }  // namespace blanquet

@@ -21,6 +21,10 @@ class EraseApp : public CWinApp {
   BOOL InitInstance() override;
 
  private:
+  // Select-drive dialog, erase dialog, and back, until one of them ends
+  // with Exit.
+  void RunDialogChain();
+
   // Held, never released, until the process ends.
   UniqueHandle instanceMutex_;
 };

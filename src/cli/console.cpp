@@ -1,15 +1,19 @@
 #include "cli/console.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "base/device_path.h"
 #include "base/version.h"
 #include "cli/list.h"
 #include "erase/eraser.h"
 
 #ifdef _WIN32
+#include "drives/next_step.h"
+#include "drives/win/windows_disks.h"
 #include "erase/win/win_device.h"
 #else
 #include "erase/posix_device.h"
@@ -26,15 +30,16 @@ using PlatformDevice = PosixDevice;
 
 std::atomic<bool> g_stopRequested{false};
 
-constexpr const char* kUsage =
-    "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
-    "       blanquet-erase --list\n"
-    "       blanquet-erase --version\n"
-    "\n"
-    "Overwrites the whole of DEVICE with erase method N (0 to 8, default 0):\n";
+constexpr int kLastMethod = kEraseMethodCount - 1;
 
 void PrintUsage(std::FILE* err) {
-  std::fputs(kUsage, err);
+  std::fprintf(err,
+               "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
+               "       blanquet-erase --list\n"
+               "       blanquet-erase --version\n"
+               "\n"
+               "Overwrites the whole of DEVICE with erase method N (0 to %d, default 0):\n",
+               kLastMethod);
   for (int m = 0; m < kEraseMethodCount; ++m) {
     const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(m));
     std::string label;
@@ -45,8 +50,9 @@ void PrintUsage(std::FILE* err) {
                  info.passCount, info.passCount == 1 ? "" : "es");
   }
 #ifdef _WIN32
-  std::fputs("\nDEVICE is a device path (\\\\.\\PHYSICALDRIVE1), a drive letter (K:) or a file.\n",
-             err);
+  std::fprintf(err,
+               "\nDEVICE is a device path (%sPHYSICALDRIVE1), a drive letter (K:) or a file.\n",
+               kDevicePrefix);
 #else
   std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", err);
 #endif
@@ -58,19 +64,37 @@ bool ReadYes(std::FILE* in) {
   char line[64] = {};
   if (!std::fgets(line, sizeof line, in)) return false;
   std::string answer(line);
-  while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r' || answer.back() == ' ')) {
+  while (!answer.empty() &&
+         (answer.back() == '\n' || answer.back() == '\r' || answer.back() == ' ')) {
     answer.pop_back();
   }
   for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return answer == "y" || answer == "yes";
 }
 
+// The method number of --method: 0 to kLastMethod, digits only.
+bool ParseMethod(const std::string& text, int* method) {
+  if (text.empty() || text.size() > 3) return false;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value > kLastMethod) return false;
+  *method = value;
+  return true;
+}
+
 class ConsoleObserver : public EraseObserver {
  public:
-  ConsoleObserver(ConsoleIo io, bool assumeYes) : io_(io), assumeYes_(assumeYes) {}
+  ConsoleObserver(ConsoleIo io, bool assumeYes, std::string device)
+      : io_(io), assumeYes_(assumeYes), device_(std::move(device)) {}
 
   int Status(StatusKind kind, const std::string& text) override {
     if (kind == StatusKind::Reset) return 0;
+    // After a failure its one line says it all: not the notice and the
+    // aborted message that follow it.
+    if (failed_) return kAnswerOk;
     EndProgressLine();
     // Texts may end in a line break or a blank of their own; print them as
     // one line each.
@@ -89,8 +113,14 @@ class ConsoleObserver : public EraseObserver {
     std::FILE* to = kind == StatusKind::Notice ? io_.out : io_.err;
     std::fprintf(to, "%s\n", line.c_str());
     std::fflush(to);
-    if (text == status_text::kCompleted) completed_ = true;
     return kAnswerOk;
+  }
+
+  void Failure(const EraseFailure& failure) override {
+    EndProgressLine();
+    std::fprintf(io_.err, "%s\n", DescribeFailure(device_, failure).c_str());
+    std::fflush(io_.err);
+    failed_ = true;
   }
 
   void Progress(int percent) override {
@@ -109,8 +139,6 @@ class ConsoleObserver : public EraseObserver {
   bool ContinueErase() override { return continue_ && !g_stopRequested; }
   void StopErase() override { continue_ = false; }
 
-  bool completed() const { return completed_; }
-
  private:
   void EndProgressLine() {
     if (onLine_) std::fputc('\n', io_.out);
@@ -119,8 +147,9 @@ class ConsoleObserver : public EraseObserver {
 
   ConsoleIo io_;
   bool assumeYes_;
+  std::string device_;  // as the user named it
   bool continue_ = true;
-  bool completed_ = false;
+  bool failed_ = false;
   bool onLine_ = false;
   int lastTenth_ = -1;
 };
@@ -128,9 +157,24 @@ class ConsoleObserver : public EraseObserver {
 // The device name, as it follows "\\.\" in the device path.
 std::string DeviceName(const std::string& arg) {
 #ifdef _WIN32
-  if (arg.rfind("\\\\.\\", 0) == 0) return arg.substr(4);
-#endif
+  return DeviceNameOf(arg);
+#else
   return arg;
+#endif
+}
+
+// The device holds Windows (the drive of the Windows directory, or the disk
+// its volume lies on), or, on Linux, is a block device that is mounted or
+// in use: the text that says so, or nothing.
+std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
+#ifdef _WIN32
+  return ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace());
+#else
+  if (IsBusyBlockDevice(device)) {
+    return "blanquet-erase: " + device + " is mounted or in use; nothing was written.";
+  }
+  return std::nullopt;
+#endif
 }
 
 }  // namespace
@@ -147,17 +191,17 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
       yes = true;
     } else if (a == "--method" || a == "-m") {
       if (i + 1 >= args.size()) {
-        std::fputs("blanquet-erase: --method needs a number from 0 to 8\n", io.err);
+        std::fprintf(io.err, "blanquet-erase: --method needs a number from 0 to %d\n", kLastMethod);
         PrintUsage(io.err);
         return 2;
       }
       const std::string& n = args[++i];
-      if (n.size() != 1 || n[0] < '0' || n[0] > '8') {
-        std::fprintf(io.err, "blanquet-erase: no erase method \"%s\"; use 0 to 8\n", n.c_str());
+      if (!ParseMethod(n, &method)) {
+        std::fprintf(io.err, "blanquet-erase: no erase method \"%s\"; use 0 to %d\n", n.c_str(),
+                     kLastMethod);
         PrintUsage(io.err);
         return 2;
       }
-      method = n[0] - '0';
     } else if (a == "--list") {
       return ListDrives(io);
     } else if (a == "--version") {
@@ -185,6 +229,13 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
     return 2;
   }
 
+  // Refusals come before the question: a device that cannot be erased is
+  // not offered, whatever the answer would be.
+  if (const std::optional<std::string> refusal = RefusalBeforeAsking(device)) {
+    std::fprintf(io.err, "%s\n", refusal->c_str());
+    return 1;
+  }
+
   if (!yes) {
     std::fprintf(io.out, "Are you sure you want to ERASE %s? [y/N] ", device.c_str());
     std::fflush(io.out);
@@ -201,10 +252,9 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
 
   PlatformDevice platformDevice;
   DeviceEraser eraser(platformDevice);
-  ConsoleObserver observer(io, yes);
+  ConsoleObserver observer(io, yes, device);
   g_eraseRunning = true;
-  eraser.Erase(info.method, DeviceName(device), observer);
-  return observer.completed() ? 0 : 1;
+  return eraser.Erase(info.method, DeviceName(device), observer) == EraseOutcome::Completed ? 0 : 1;
 }
 
 }  // namespace blanquet

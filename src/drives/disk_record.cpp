@@ -5,10 +5,11 @@
 #include <limits>
 #include <utility>
 
+#include "base/device_path.h"
+
 namespace blanquet {
 namespace {
 
-constexpr char kDevicePrefix[] = "\\\\.\\";  // \\.\ before a device name
 constexpr std::int64_t kMebibyte = 1048576;
 constexpr std::int64_t kGibibyte = 1073741824;
 
@@ -41,11 +42,7 @@ std::string LastComponent(const std::string& path) {
 
 }  // namespace
 
-std::string DeviceNameFromWmiName(const std::string& name) {
-  const std::size_t prefixLength = sizeof kDevicePrefix - 1;
-  if (name.compare(0, prefixLength, kDevicePrefix) == 0) return name.substr(prefixLength);
-  return name;
-}
+std::string DeviceNameFromWmiName(const std::string& name) { return DeviceNameOf(name); }
 
 std::int64_t ParseSizeBytes(const std::string& text) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();

@@ -16,34 +16,61 @@ bool SameLetters(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool HoldsWindows(const DriveSelectionState& state, const std::string& windowsDirectory,
-                  const std::optional<std::vector<std::string>>& windowsDisks) {
-  if (state.physical) {
-    if (!windowsDisks) return true;  // unknown: no disk is safe to offer
-    for (const std::string& disk : *windowsDisks) {
-      if (SameLetters(disk, state.selectedName)) return true;
-    }
+bool IsDriveLetter(const std::string& name) {
+  return (name.size() == 2 || (name.size() == 3 && name[2] == '\\')) &&
+         std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+}
+
+bool IsPhysicalDrive(const std::string& name) {
+  const std::string prefix = "PHYSICALDRIVE";
+  if (name.size() <= prefix.size() || !SameLetters(name.substr(0, prefix.size()), prefix)) {
     return false;
   }
-  // A drive letter: the first character of its root path against the
-  // Windows directory's, whatever their case.
-  return !windowsDirectory.empty() &&
-         SameLetters(state.selectedName.substr(0, 1), windowsDirectory.substr(0, 1));
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-NextStep DecideNext(const DriveSelectionState& state, const std::string& windowsDirectory,
-                    const std::optional<std::vector<std::string>>& windowsDisks) {
+std::optional<std::string> WindowsRefusal(const std::string& name, bool physical,
+                                          const WindowsPlace& windows) {
+  if (physical) {
+    if (!windows.disks) return std::string(kWindowsDiskUnknown);  // no disk is safe to offer
+    for (const std::string& disk : *windows.disks) {
+      if (SameLetters(disk, name)) return std::string(kWindowsDrive);
+    }
+    return std::nullopt;
+  }
+  // A drive letter: the first character of its root path against the
+  // Windows directory's, whatever their case.
+  if (!windows.directory.empty() && !name.empty() &&
+      SameLetters(name.substr(0, 1), windows.directory.substr(0, 1))) {
+    return std::string(kWindowsDrive);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ConsoleWindowsRefusal(const std::string& deviceName,
+                                                 const WindowsPlace& windows) {
+  if (IsDriveLetter(deviceName)) return WindowsRefusal(deviceName, false, windows);
+  if (IsPhysicalDrive(deviceName)) return WindowsRefusal(deviceName, true, windows);
+  return std::nullopt;
+}
+
+NextStep DecideNext(const DriveSelectionState& state, const WindowsPlace& windows) {
   NextStep step;
   if (state.selectedName.empty()) return step;
-  if (HoldsWindows(state, windowsDirectory, windowsDisks)) {
-    step.kind = NextStep::Kind::WindowsDrive;
+  if (std::optional<std::string> refusal =
+          WindowsRefusal(state.selectedName, state.physical != 0, windows)) {
+    step.kind = NextStep::Kind::Refused;
+    step.text = *refusal;
     return step;
   }
   step.kind = NextStep::Kind::Ask;
   const std::string& name = state.physical ? state.selectedDisplayName : state.selectedName;
-  step.question = std::string(kEraseQuestionStart) + " " + name + "?";
+  step.text = std::string(kEraseQuestionStart) + " " + name + "?";
   if (state.physical) {
     step.selection = {state.selectedDisplayName, state.selectedName, 1};
   } else {

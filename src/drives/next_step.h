@@ -1,5 +1,6 @@
 // What the select-drive dialog's Next does with the selection: refuse it,
-// or ask the erase question and hand the drive on.
+// or ask the erase question and hand the drive on. The console tool refuses
+// the drive that holds Windows with the same decision and texts.
 #pragma once
 
 #include <optional>
@@ -13,25 +14,44 @@ namespace blanquet {
 
 constexpr const char* kSelectDevice = "Please Select a Device/Drive";
 constexpr const char* kWindowsDrive = "Drive containing Operating System cannot be Erased.";
+constexpr const char* kWindowsDiskUnknown =
+    "Disk containing Operating System could not be identified.\n"
+    "Physical Drives cannot be Erased.";
 constexpr const char* kEraseQuestionStart = "Are you sure you want to ERASE";
+
+// `windowsDirectory` is the Windows directory (C:\WINDOWS); `windowsDisks`
+// the device names of the physical disks its volume lies on (PHYSICALDRIVE0),
+// or nothing when they could not be found out.
+struct WindowsPlace {
+  std::string directory;
+  std::optional<std::vector<std::string>> disks;
+};
+
+// The refusal of a drive that holds Windows, or nothing when it may be
+// erased. A drive letter (its root path C:\, or C:) is refused when it is
+// the Windows directory's letter; a physical disk (its device name) when it
+// holds the Windows volume, and, with a text of its own, every physical
+// disk when the disks of that volume are not known.
+std::optional<std::string> WindowsRefusal(const std::string& name, bool physical,
+                                          const WindowsPlace& windows);
+
+// The same for a device as the console names it, after "\\.\": a drive
+// letter ("K:" or "K:\") or a physical disk (PHYSICALDRIVE1); any other name
+// is a file, which holds no drive.
+std::optional<std::string> ConsoleWindowsRefusal(const std::string& deviceName,
+                                                 const WindowsPlace& windows);
 
 struct NextStep {
   enum class Kind {
     NothingSelected,  // "Please Select a Device/Drive"
-    WindowsDrive,     // "Drive containing Operating System cannot be Erased."
-    Ask,              // the erase question; on Yes the erase dialog gets `selection`
+    Refused,          // the drive holds Windows: `text` says why
+    Ask,              // `text` is the erase question; on Yes the erase dialog gets `selection`
   };
   Kind kind = Kind::NothingSelected;
-  std::string question;
+  std::string text;
   DriveSelection selection;
 };
 
-// `windowsDirectory` is the Windows directory (C:\WINDOWS); `windowsDisks`
-// the device names of the physical disks its volume lies on (PHYSICALDRIVE0),
-// or nothing when they could not be found out. A drive letter is refused
-// when it is the Windows directory's letter; a physical disk when it holds
-// the Windows volume, and every physical disk when that is unknown.
-NextStep DecideNext(const DriveSelectionState& state, const std::string& windowsDirectory,
-                    const std::optional<std::vector<std::string>>& windowsDisks);
+NextStep DecideNext(const DriveSelectionState& state, const WindowsPlace& windows);
 
 }  // namespace blanquet

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "erase/outcome.h"
+
 namespace blanquet {
 
 // The platform's drive geometry record.
@@ -47,12 +49,14 @@ class EraseDevice {
 
   // The write handle, held from here to Close().
   virtual bool OpenForWriting(const std::string& name) = 0;
-  virtual bool Seek(std::uint64_t offset) = 0;
-  // Writes all of `bytes` or fails.
-  virtual bool Write(const std::uint8_t* data, std::size_t bytes) = 0;
+  // Writes all of `bytes` at `offset` from the start of the device, or fails.
+  virtual bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) = 0;
   // Returns once what was written has reached the device.
   virtual bool Flush() = 0;
   virtual void Close() = 0;
+
+  // Why the last WriteAt or Flush failed.
+  virtual SystemError LastError() const = 0;
 };
 
 }  // namespace blanquet

@@ -1,7 +1,5 @@
 #include "erase/erase_dialog_state.h"
 
-#include "erase/methods.h"
-
 namespace blanquet {
 namespace {
 
@@ -41,12 +39,6 @@ void Apply(const EraseControlsChange& change, EraseControls& controls) {
   Set(change.percentVisible, controls.percentVisible);
   if (change.caption) controls.caption = change.caption;
   if (change.percentText) controls.percentText = change.percentText;
-}
-
-const char* ContextHelpTopic(int controlId) {
-  EraseMethod method;
-  if (MethodFromRadioId(controlId, &method)) return MethodInfo(method).helpTopic;
-  return kDefaultHelpTopic;
 }
 
 int ControlAtPoint(const std::vector<ChildControl>& children, Point mouse) {

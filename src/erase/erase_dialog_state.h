@@ -1,5 +1,6 @@
 // What the erase dialog shows, as data: the state of its controls, the
-// changes that each event makes to them, and the help topic of a control.
+// changes that each event makes to them, and the control a help request is
+// about.
 // The dialog applies a change row to its windows; tests apply it to a model.
 #pragma once
 
@@ -52,10 +53,6 @@ constexpr const char* kErasingCaption = "Erasing...";
 constexpr const char* kIdlePercentText = "0  %";  // a zero, two blanks and a percent sign
 constexpr const char* kBlankPercentText = "     ";
 constexpr const char* kDefaultHelpTopic = "::/whatiskestrelle_eraser.htm";
-
-// The help topic of a control: its method's topic for a method radio,
-// the program's overview for every other control.
-const char* ContextHelpTopic(int controlId);
 
 // A child window of the dialog as the help request sees it.
 struct ChildControl {

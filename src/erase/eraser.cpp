@@ -1,8 +1,7 @@
 #include "erase/eraser.h"
 
-#include <cstdio>
-
-#include "erase/patterns.h"
+#include <cerrno>
+#include <cstring>
 
 namespace blanquet {
 
@@ -14,8 +13,8 @@ std::string AbortedText(const std::string& name) {
   return text.replace(text.find("%s"), 2, name);
 }
 
-int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p,
-                std::uint64_t n, std::uint64_t k) {
+int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p, std::uint64_t n,
+                std::uint64_t k) {
   if (schedule == ScheduleKind::DodThirds) {
     // Counts the chunks before this one: a pass starts at its base, and the
     // last chunk of the third pass shows at most 99.
@@ -24,33 +23,44 @@ int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p,
   return static_cast<int>(100 * (p * n + k + 1) / (passes * n));
 }
 
-void DeviceEraser::EraseFastZero(const std::string& name, EraseObserver& observer) {
-  Run(MethodInfo(FastZeroWrite), name, observer);
+EraseOutcome DeviceEraser::EraseFastZero(const std::string& name, EraseObserver& observer) {
+  return Run(MethodInfo(FastZeroWrite), name, observer);
 }
 
-void DeviceEraser::EraseRandom(const std::string& name, EraseObserver& observer) {
-  Run(MethodInfo(RandomWrite), name, observer);
+EraseOutcome DeviceEraser::EraseRandom(const std::string& name, EraseObserver& observer) {
+  return Run(MethodInfo(RandomWrite), name, observer);
 }
 
-void DeviceEraser::EraseDod(const std::string& name, EraseObserver& observer) {
-  Run(MethodInfo(Dod522022M), name, observer);
+EraseOutcome DeviceEraser::EraseDod(const std::string& name, EraseObserver& observer) {
+  return Run(MethodInfo(Dod522022M), name, observer);
 }
 
-void DeviceEraser::Erase(EraseMethod method, const std::string& name, EraseObserver& observer) {
-  Run(MethodInfo(method), name, observer);
+EraseOutcome DeviceEraser::Erase(EraseMethod method, const std::string& name,
+                                 EraseObserver& observer) {
+  return Run(MethodInfo(method), name, observer);
 }
 
-// Opens the device, checks it and sizes it. On any refusal the run has
-// already ended (its messages sent, g_eraseRunning cleared) and nothing has
-// been written.
-bool DeviceEraser::OpenAndSize(const std::string& name, EraseObserver& observer,
-                               std::uint64_t* size) {
+// A run in three steps: prepare the device, write it, and end, every run
+// in the same one place whatever its outcome.
+EraseOutcome DeviceEraser::Run(const EraseMethodInfo& method, const std::string& name,
+                               EraseObserver& observer) {
+  std::uint64_t size = 0;
+  if (std::optional<Ending> refusal = Prepare(name, observer, &size))
+    return End(*refusal, observer);
+  const EraseOutcome outcome = WriteAll(method, size, observer);
+  if (outcome == EraseOutcome::Completed) {
+    return End({outcome, StatusKind::Notice, status_text::kCompleted}, observer);
+  }
+  return End({outcome, StatusKind::Error, AbortedText(name)}, observer);
+}
+
+std::optional<DeviceEraser::Ending> DeviceEraser::Prepare(const std::string& name,
+                                                          EraseObserver& observer,
+                                                          std::uint64_t* size) {
+  const EraseOutcome refused = EraseOutcome::Refused;
   for (;;) {
     if (!device_.OpenForQuery(name)) {
-      g_eraseRunning = false;
-      observer.Status(StatusKind::Reset, " ");
-      observer.Status(StatusKind::Error, status_text::kCannotOpen);
-      return false;
+      return Ending{refused, StatusKind::Error, status_text::kCannotOpen, true};
     }
     DiskGeometry geometry;
     const GeometryResult result = device_.QueryGeometry(&geometry);
@@ -58,12 +68,8 @@ bool DeviceEraser::OpenAndSize(const std::string& name, EraseObserver& observer,
     device_.CloseQuery();
 
     // Optical drives are refused whatever their geometry says.
-    if (device_.IsOpticalDrive(name)) {
-      observer.Status(StatusKind::Notice, status_text::kOptical);
-      g_eraseRunning = false;
-      observer.Status(StatusKind::Reset, "");
-      return false;
-    }
+    if (device_.IsOpticalDrive(name))
+      return Ending{refused, StatusKind::Notice, status_text::kOptical};
 
     // The geometry tells that a medium is there; the length, where the
     // device reports one, is its true size. The cylinder product falls
@@ -76,111 +82,127 @@ bool DeviceEraser::OpenAndSize(const std::string& name, EraseObserver& observer,
       bytes = length;  // a disk image or a file: no geometry, but a length
     } else if (name == "A:") {
       if (observer.Status(StatusKind::Question, status_text::kInsertDisk) == kAnswerOk) continue;
-      g_eraseRunning = false;
-      observer.Status(StatusKind::Abandoned, AbortedText(name));
-      observer.Status(StatusKind::Reset, " ");
-      return false;
+      return Ending{refused, StatusKind::Abandoned, AbortedText(name)};
     } else {
-      observer.Status(StatusKind::Error, status_text::kNoDisk);
-      g_eraseRunning = false;
-      observer.Status(StatusKind::Reset, "");
-      return false;
+      return Ending{refused, StatusKind::Error, status_text::kNoDisk};
     }
 
+    // Whole sectors only: the last partial sector of a file is not written.
+    // A device without one whole sector has nothing to erase, and a run
+    // over it would report a success with nothing written.
+    bytes = bytes / kSectorBytes * kSectorBytes;
+    if (bytes == 0) return Ending{refused, StatusKind::Error, status_text::kNoDisk};
+
     if (!device_.OpenForWriting(name)) {
-      observer.Status(StatusKind::Error, status_text::kInvalidDevice);
-      g_eraseRunning = false;
-      observer.Status(StatusKind::Reset, "");
-      return false;
+      return Ending{refused, StatusKind::Error, status_text::kInvalidDevice};
     }
-    *size = bytes / kSectorBytes * kSectorBytes;
-    return true;
+    *size = bytes;
+    return std::nullopt;
   }
 }
 
-void DeviceEraser::Run(const EraseMethodInfo& method, const std::string& name,
-                       EraseObserver& observer) {
-  std::uint64_t size = 0;
-  if (!OpenAndSize(name, observer, &size)) return;
-
+EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, std::uint64_t size,
+                                    EraseObserver& observer) {
   const std::uint64_t chunks = size / kChunkBytes;
-  const std::uint64_t tailBytes = size % kChunkBytes;  // a multiple of 512
-  const std::uint64_t tailOffset = chunks * kChunkBytes;
+  const Layout layout{method, chunks, size % kChunkBytes, chunks * kChunkBytes};
   const std::uint64_t passes = method.passCount;
-
-  // A write failure, or a buffer that cannot be had, ends the run: no later
-  // pass and no tail is written.
-  auto writeFailure = [&] {
-    observer.Status(StatusKind::Notice, status_text::kWriteFailure);
-    observer.StopErase();
-  };
-  auto writeAt = [&](std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
-    return device_.Seek(offset) && device_.Write(data, bytes);
-  };
-
+  EraseOutcome outcome = EraseOutcome::Completed;
   {
     // Every pass's buffer is made before the first write, the first pass's
     // on top; a finished pass pops its own and exposes the next.
     PatternStack stack;
-    bool ready = true;
-    for (std::uint64_t i = passes; i-- > 0 && ready;) {
+    for (std::uint64_t i = passes; i-- > 0 && outcome == EraseOutcome::Completed;) {
       const PassPattern& pattern = method.passes[i];
-      ready = pattern.IsRandom()
-                  ? stack.PushRandom(kChunkSectors)
-                  : stack.PushRepeated(pattern.bytes, pattern.length, kChunkSectors);
+      const bool pushed = pattern.IsRandom()
+                              ? stack.PushRandom(kChunkSectors)
+                              : stack.PushRepeated(pattern.bytes, pattern.length, kChunkSectors);
+      if (!pushed) {
+        outcome = Fail({EraseFailure::Operation::Allocating,
+                        i + 1,
+                        passes,
+                        0,
+                        kChunkBytes,
+                        {ENOMEM, std::strerror(ENOMEM)}},
+                       observer);
+      }
     }
-    if (!ready) writeFailure();
-
-    int shown = -1;  // the percentage on screen, updated only when it changes
-    bool going = ready;
-    for (std::uint64_t p = 0; going && p < passes; ++p) {
-      const PatternBuffer& buffer = *stack.Top();
-      for (std::uint64_t k = 0; k < chunks; ++k) {
-        const std::uint64_t offset = k * kChunkBytes;
-        if (!writeAt(offset, buffer.Data(offset), kChunkBytes)) {
-          writeFailure();
-          going = false;
-          break;
-        }
-        const int percent = PassPercent(method.schedule, passes, p, chunks, k);
-        if (percent != shown) {
-          observer.Progress(percent);
-          shown = percent;
-        }
-        if (!observer.ContinueErase()) {
-          going = false;
-          break;
-        }
-      }
-      if (!going) break;
-
-      // The tail (the bytes past the last whole chunk), with the pass's
-      // own pattern; the DoD routine writes it once, after its last pass.
-      const bool tailNow = method.schedule == ScheduleKind::SharedBar || p + 1 == passes;
-      if (tailBytes != 0 && tailNow &&
-          !writeAt(tailOffset, buffer.Data(tailOffset), static_cast<std::size_t>(tailBytes))) {
-        writeFailure();
-        going = false;
-        break;
-      }
+    for (std::uint64_t p = 0; p < passes && outcome == EraseOutcome::Completed; ++p) {
+      outcome = WritePass(layout, p, *stack.Top(), observer);
       stack.Pop();
     }
-
+    // The answer to a question asked during the last write.
+    if (outcome == EraseOutcome::Completed && !observer.ContinueErase()) {
+      outcome = EraseOutcome::Stopped;
+    }
     // "Completed" only once the bytes have reached the device.
-    if (observer.ContinueErase() && !device_.Flush()) writeFailure();
+    if (outcome == EraseOutcome::Completed && !device_.Flush()) {
+      outcome = Fail({EraseFailure::Operation::Flushing, passes, passes, 0, 0, device_.LastError()},
+                     observer);
+    }
+    // A stop asked for during the flush still ends the run as stopped.
+    if (outcome == EraseOutcome::Completed && !observer.ContinueErase()) {
+      outcome = EraseOutcome::Stopped;
+    }
     device_.Close();
   }  // the buffers still on the stack are released here
-  g_eraseRunning = false;
+  return outcome;
+}
 
-  if (observer.ContinueErase()) {
-    observer.ShowNormal();
-    observer.Status(StatusKind::Notice, status_text::kCompleted);
-    observer.Status(StatusKind::Reset, "");
-    observer.ClearProgress();
-  } else {
-    observer.Status(StatusKind::Error, AbortedText(name));
-    observer.Status(StatusKind::Reset, "");
+// One pass: every whole chunk from offset 0, then the tail when the schedule
+// writes it after this pass (every pass, or the DoD routine's last only).
+EraseOutcome DeviceEraser::WritePass(const Layout& layout, std::uint64_t pass,
+                                     const PatternBuffer& buffer, EraseObserver& observer) {
+  const EraseMethodInfo& method = layout.method;
+  for (std::uint64_t k = 0; k < layout.chunks; ++k) {
+    const std::uint64_t offset = k * kChunkBytes;
+    const EraseOutcome written =
+        Write(layout, pass, offset, buffer.Data(offset), kChunkBytes, observer);
+    if (written != EraseOutcome::Completed) return written;
+    const int percent = PassPercent(method.schedule, method.passCount, pass, layout.chunks, k);
+    if (percent != shownPercent_) {
+      observer.Progress(percent);
+      shownPercent_ = percent;
+    }
   }
+  const bool tailNow = method.schedule == ScheduleKind::SharedBar || pass + 1 == method.passCount;
+  if (layout.tailBytes == 0 || !tailNow) return EraseOutcome::Completed;
+  return Write(layout, pass, layout.tailOffset, buffer.Data(layout.tailOffset),
+               static_cast<std::size_t>(layout.tailBytes), observer);
+}
+
+// Every write waits first for the answer to any question the user is being
+// asked, and then for the continue flag: no write begins while a question
+// is open, and a confirmed stop ends the run before the next one.
+EraseOutcome DeviceEraser::Write(const Layout& layout, std::uint64_t pass, std::uint64_t offset,
+                                 const std::uint8_t* data, std::size_t bytes,
+                                 EraseObserver& observer) {
+  if (!observer.ContinueErase()) return EraseOutcome::Stopped;
+  if (device_.WriteAt(offset, data, bytes)) return EraseOutcome::Completed;
+  return Fail({EraseFailure::Operation::Writing, pass + 1, layout.method.passCount, offset, bytes,
+               device_.LastError()},
+              observer);
+}
+
+// A failure ends the run: no later pass and no tail is written.
+EraseOutcome DeviceEraser::Fail(const EraseFailure& failure, EraseObserver& observer) {
+  observer.Failure(failure);
+  observer.Status(StatusKind::Notice, status_text::kWriteFailure);
+  observer.StopErase();
+  return EraseOutcome::Failed;
+}
+
+// The one end of every run: the running flag cleared, then the outcome's
+// box and the reset of the progress controls, in the order the user sees
+// them. The reset's text is not shown.
+EraseOutcome DeviceEraser::End(const Ending& ending, EraseObserver& observer) {
+  const bool completed = ending.outcome == EraseOutcome::Completed;
+  g_eraseRunning = false;
+  if (completed) observer.ShowNormal();
+  if (ending.resetFirst) observer.Status(StatusKind::Reset, "");
+  observer.Status(ending.kind, ending.text);
+  if (!ending.resetFirst) observer.Status(StatusKind::Reset, "");
+  if (completed) observer.ClearProgress();
+  return ending.outcome;
 }
 
 }  // namespace blanquet

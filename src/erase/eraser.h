@@ -1,23 +1,28 @@
 // The device writer: one erase run, from opening the device to the last
-// status message. It knows no windows: it reports through an observer.
+// status message. It knows no windows: it reports through an observer, and
+// returns how the run ended.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "erase/device.h"
 #include "erase/methods.h"
+#include "erase/outcome.h"
+#include "erase/patterns.h"
 
 namespace blanquet {
 
 // The kinds of status message the writer sends to the erase dialog.
 enum class StatusKind : int {
-  Question = 1,   // OK and Cancel; the answer comes back
-  Notice = 2,     // OK, exclamation icon; the method radios are enabled again
-  Error = 3,      // OK, stop icon
-  Reset = 10,     // no box: the progress caption and percentage are reset
-  Abandoned = 11, // OK, stop icon; the method radios are enabled again
+  Question = 1,    // OK and Cancel; the answer comes back
+  Notice = 2,      // OK, exclamation icon; the method radios are enabled again
+  Error = 3,       // OK, stop icon
+  Reset = 10,      // no box: the progress caption and percentage are reset
+  Abandoned = 11,  // OK, stop icon; the method radios are enabled again
 };
 
 constexpr int kAnswerOk = 1;
@@ -44,10 +49,15 @@ class EraseObserver {
   // The bar's position and the percentage text "%d%%". Called only when
   // the percentage differs from the one last shown in this run.
   virtual void Progress(int percent) = 0;
-  // The continue flag: false once the user has confirmed a stop.
+  // The continue flag, read before every write and once more at the end:
+  // false once the user has confirmed a stop. A dialog holds the worker
+  // here while it asks the user.
   virtual bool ContinueErase() = 0;
   // Clears the continue flag (a write failure).
   virtual void StopErase() = 0;
+  // A write, the flush or a pattern buffer failed: where, and the system's
+  // reason. Comes before the "Device Write Failure" notice.
+  virtual void Failure(const EraseFailure&) {}
   // After a complete run: bring the window back if it was minimised.
   virtual void ShowNormal() {}
   // After a complete run: bar to 0, percentage text to blanks.
@@ -62,24 +72,52 @@ class DeviceEraser {
  public:
   explicit DeviceEraser(EraseDevice& device) : device_(device) {}
 
-  void EraseFastZero(const std::string& name, EraseObserver& observer);
-  void EraseRandom(const std::string& name, EraseObserver& observer);
-  void EraseDod(const std::string& name, EraseObserver& observer);
+  EraseOutcome EraseFastZero(const std::string& name, EraseObserver& observer);
+  EraseOutcome EraseRandom(const std::string& name, EraseObserver& observer);
+  EraseOutcome EraseDod(const std::string& name, EraseObserver& observer);
   // Any of the nine methods.
-  void Erase(EraseMethod method, const std::string& name, EraseObserver& observer);
+  EraseOutcome Erase(EraseMethod method, const std::string& name, EraseObserver& observer);
 
  private:
-  bool OpenAndSize(const std::string& name, EraseObserver& observer, std::uint64_t* size);
-  void Run(const EraseMethodInfo& method, const std::string& name, EraseObserver& observer);
+  // How a run ends: its outcome, and the box the user sees for it.
+  struct Ending {
+    EraseOutcome outcome;
+    StatusKind kind;
+    std::string text;
+    bool resetFirst = false;  // the reset comes before the box (a device that cannot be opened)
+  };
+  // The device's size in whole chunks and the tail behind them.
+  struct Layout {
+    const EraseMethodInfo& method;
+    std::uint64_t chunks;
+    std::uint64_t tailBytes;  // a multiple of 512
+    std::uint64_t tailOffset;
+  };
+
+  EraseOutcome Run(const EraseMethodInfo& method, const std::string& name, EraseObserver& observer);
+  // Opens, checks and sizes the device: the ending of a refused run, or
+  // nothing when the device is open for writing and *size holds its bytes.
+  std::optional<Ending> Prepare(const std::string& name, EraseObserver& observer,
+                                std::uint64_t* size);
+  // Every pass, the tail and the flush; the device is closed on return.
+  EraseOutcome WriteAll(const EraseMethodInfo& method, std::uint64_t size, EraseObserver& observer);
+  EraseOutcome WritePass(const Layout& layout, std::uint64_t pass, const PatternBuffer& buffer,
+                         EraseObserver& observer);
+  // Past the continue flag, a write of the pass; Completed when it went well.
+  EraseOutcome Write(const Layout& layout, std::uint64_t pass, std::uint64_t offset,
+                     const std::uint8_t* data, std::size_t bytes, EraseObserver& observer);
+  EraseOutcome Fail(const EraseFailure& failure, EraseObserver& observer);
+  static EraseOutcome End(const Ending& ending, EraseObserver& observer);
 
   EraseDevice& device_;
+  int shownPercent_ = -1;  // the percentage on screen, updated only when it changes
 };
 
 // "Erasing of drive %s aborted" with the device name.
 std::string AbortedText(const std::string& name);
 
 // The percentage shown after chunk k (from 0) of pass p (from 0), n chunks.
-int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p,
-                std::uint64_t n, std::uint64_t k);
+int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p, std::uint64_t n,
+                std::uint64_t k);
 
 }  // namespace blanquet

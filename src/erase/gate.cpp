@@ -34,19 +34,13 @@ void EraseGate::Pass() {
   std::unique_lock<std::mutex> lock(mutex_);
   if (!closed_) return;
   waiting_ = true;
-  lock.unlock();
-  if (onRest_) onRest_();
-  lock.lock();
   opened_.wait(lock, [this] { return !closed_; });
   waiting_ = false;
 }
 
 void EraseGate::EndRun() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ended_ = true;
-  }
-  if (onRest_) onRest_();
+  std::lock_guard<std::mutex> lock(mutex_);
+  ended_ = true;
 }
 
 }  // namespace blanquet

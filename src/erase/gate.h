@@ -1,27 +1,23 @@
 // The gate between the erase dialog and its worker thread. The dialog closes
 // it before it asks the user a question and opens it with the answer; the
-// worker passes it after every chunk, before it reads the continue flag.
+// worker passes it before every write, before it reads the continue flag,
+// and before every status message.
 //
-// Closing waits for the worker to come to rest: once Close() has returned
-// and WorkerAtRest() is true, the worker either waits at the gate or has
-// finished its run, so no chunk write begins while the question is open, and
-// the answer is in place before the worker reads the flag for its next chunk.
-// A thread held this way holds no lock the dialog might need (a thread
-// suspended at a random point may hold the heap's).
+// Closing returns at once, so that the question shows at once even while a
+// write stalls. A write under way completes; the worker then waits at the
+// gate, so no write begins while the question is open, and the answer is in
+// place before the worker reads the flag for its next write. A thread held
+// this way holds no lock the dialog might need (a thread suspended at a
+// random point may hold the heap's).
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 
 namespace blanquet {
 
 class EraseGate {
  public:
-  // `onRest` is called (on the worker thread) each time the worker comes
-  // to rest, so that the dialog's thread can stop waiting.
-  explicit EraseGate(std::function<void()> onRest = {}) : onRest_(std::move(onRest)) {}
-
   // Dialog side.
   void Close();
   void Open();
@@ -38,7 +34,6 @@ class EraseGate {
  private:
   mutable std::mutex mutex_;
   std::condition_variable opened_;
-  std::function<void()> onRest_;
   bool closed_ = false;
   bool waiting_ = false;
   bool ended_ = false;

@@ -107,12 +107,6 @@ constexpr EraseMethodInfo kMethods[kEraseMethodCount] = {
 
 const EraseMethodInfo& MethodInfo(EraseMethod method) { return kMethods[method]; }
 
-bool MethodFromRadioId(int id, EraseMethod* method) {
-  if (id < kFirstMethodRadioId || id >= kFirstMethodRadioId + kEraseMethodCount) return false;
-  *method = static_cast<EraseMethod>(id - kFirstMethodRadioId);
-  return true;
-}
-
 const char* GroupName(MethodGroup group) {
   switch (group) {
     case MethodGroup::Low: return "Low";

@@ -19,11 +19,7 @@ enum EraseMethod : int {
   PeterGuttmanDod = 8,
 };
 
-constexpr int kEraseMethodCount = 9;
-constexpr int kFirstMethodRadioId = 1055;  // radios 1055 to 1063, one per method
-
-constexpr std::uint64_t kChunkBytes = 16384;  // a chunk: 32 sectors of 512 bytes
-constexpr std::size_t kChunkSectors = 32;
+constexpr int kEraseMethodCount = 9;  // EraseMethod runs from 0 to kEraseMethodCount - 1
 
 // What one pass writes: the random block, or 1 to 4 bytes repeated in phase
 // with the device (the byte at device offset o is bytes[o mod length]).
@@ -60,9 +56,6 @@ struct EraseMethodInfo {
 
 // The row of a method; `method` must be 0 to 8.
 const EraseMethodInfo& MethodInfo(EraseMethod method);
-
-// From a radio button id to its method; false for ids outside 1055 to 1063.
-bool MethodFromRadioId(int id, EraseMethod* method);
 
 const char* GroupName(MethodGroup group);
 

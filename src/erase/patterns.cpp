@@ -86,8 +86,6 @@ std::unique_ptr<std::uint8_t[]> Allocate(std::size_t bytes) {
   return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]);
 }
 
-constexpr std::size_t kChunkBytes = 16384;
-
 // Extra bytes a pattern of `period` needs so that a write may start at any
 // phase: none when every write offset (a multiple of the chunk) is in phase.
 std::size_t PhaseSlack(std::size_t period) {

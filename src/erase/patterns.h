@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace blanquet {
+#include "erase/chunk.h"
 
-constexpr std::size_t kSectorBytes = 512;
+namespace blanquet {
 
 // The 1024 bytes of one ISAAC generation (reference 32-bit form) from an
 // all-zero seed: the generator's published zero-seed test output, each

@@ -6,10 +6,22 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace blanquet {
 namespace {
+
+// Offsets past 4 GiB reach the device unchanged.
+static_assert(sizeof(off_t) >= 8, "64-bit file offsets");
 
 void CloseFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -21,7 +33,93 @@ bool IsBlockDevice(int fd) {
   return ::fstat(fd, &st) == 0 && S_ISBLK(st.st_mode);
 }
 
+// A block device's directory in sysfs, and that of its whole disk (the same
+// for a disk, the parent for a partition); empty when sysfs does not know it.
+struct SysfsPlace {
+  std::string self;
+  std::string disk;
+};
+
+SysfsPlace SysfsPlaceOf(dev_t device) {
+  const std::string link = "/sys/dev/block/" + std::to_string(major(device)) + ":" +
+                           std::to_string(minor(device));
+  char path[PATH_MAX];
+  if (!::realpath(link.c_str(), path)) return {};
+  SysfsPlace place{path, path};
+  if (::access((place.self + "/partition").c_str(), F_OK) == 0) {
+    place.disk = place.self.substr(0, place.self.rfind('/'));
+  }
+  return place;
+}
+
+// Two devices share blocks: the same device, a disk and one of its
+// partitions, or the other way round.
+bool Overlap(dev_t a, dev_t b) {
+  if (a == b) return true;
+  const SysfsPlace pa = SysfsPlaceOf(a);
+  const SysfsPlace pb = SysfsPlaceOf(b);
+  if (pa.self.empty() || pb.self.empty()) return false;
+  return pa.disk == pb.self || pa.self == pb.disk;
+}
+
+// The block device a path names, or 0.
+dev_t BlockDeviceAt(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISBLK(st.st_mode) ? st.st_rdev : 0;
+}
+
+// A file system mounted from the device (or from a disk or partition that
+// shares its blocks), or swap on it.
+bool InMountOrSwapTable(dev_t device) {
+  std::vector<dev_t> used;
+  std::ifstream mounts("/proc/self/mountinfo");
+  for (std::string line; std::getline(mounts, line);) {
+    // "36 35 98:0 /mnt1 /mnt rw - ext3 /dev/sda1 rw": the third field is
+    // the file system's device; past " - " come its type and its source.
+    std::istringstream fields(line);
+    std::string id, parent, numbers;
+    fields >> id >> parent >> numbers;
+    unsigned ma = 0, mi = 0;
+    if (std::sscanf(numbers.c_str(), "%u:%u", &ma, &mi) == 2 && ma != 0) {
+      used.push_back(makedev(ma, mi));
+    }
+    const std::size_t dash = line.find(" - ");
+    if (dash == std::string::npos) continue;
+    std::istringstream tail(line.substr(dash + 3));
+    std::string type, source;
+    tail >> type >> source;
+    if (dev_t d = BlockDeviceAt(source)) used.push_back(d);
+  }
+  std::ifstream swaps("/proc/swaps");
+  for (std::string line; std::getline(swaps, line);) {
+    std::istringstream fields(line);
+    std::string source;
+    fields >> source;
+    if (dev_t d = BlockDeviceAt(source)) used.push_back(d);
+  }
+  for (dev_t d : used) {
+    if (Overlap(d, device)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool IsBusyBlockDevice(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISBLK(st.st_mode)) return false;
+  // On Linux O_EXCL without O_CREAT claims a block device for this open:
+  // it fails with EBUSY while the device is mounted or claimed by another.
+  const int exclusive = ::open(path.c_str(), O_RDONLY | O_EXCL | O_NONBLOCK | O_CLOEXEC);
+  if (exclusive >= 0) {
+    ::close(exclusive);
+    return false;
+  }
+  if (errno == EBUSY) return true;
+  // Some sandboxes refuse the claim itself (EPERM): the mount and swap
+  // tables still tell a device in use.
+  return InMountOrSwapTable(st.st_rdev);
+}
 
 PosixDevice::~PosixDevice() {
   CloseFd(query_);
@@ -80,24 +178,28 @@ bool PosixDevice::OpenForWriting(const std::string& name) {
   return fd_ >= 0;
 }
 
-bool PosixDevice::Seek(std::uint64_t offset) {
-  return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
-}
-
-bool PosixDevice::Write(const std::uint8_t* data, std::size_t bytes) {
-  // A write may be short (a signal, a pipe-like device): go on until all of
-  // it is written or the device says no.
+bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
+  // One positioned call per write. It may be short (a signal, the end of
+  // the device): go on until all of it is written or the device says no.
   while (bytes > 0) {
-    const ssize_t n = ::write(fd_, data, bytes);
+    const ssize_t n = ::pwrite(fd_, data, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return Failed(n < 0 ? errno : ENOSPC);  // nothing written: no room left
     data += n;
+    offset += static_cast<std::uint64_t>(n);
     bytes -= static_cast<std::size_t>(n);
   }
   return true;
 }
 
-bool PosixDevice::Flush() { return ::fsync(fd_) == 0; }
+bool PosixDevice::Flush() { return ::fsync(fd_) == 0 || Failed(errno); }
+
+SystemError PosixDevice::LastError() const { return lastError_; }
+
+bool PosixDevice::Failed(int error) {
+  lastError_ = {static_cast<std::uint32_t>(error), std::strerror(error)};
+  return false;
+}
 
 void PosixDevice::Close() { CloseFd(fd_); }
 

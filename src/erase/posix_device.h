@@ -5,6 +5,10 @@
 
 namespace blanquet {
 
+// A block device that is mounted, or held open exclusively by another (a
+// file system, a RAID set, another eraser): it cannot be erased now.
+bool IsBusyBlockDevice(const std::string& path);
+
 class PosixDevice : public EraseDevice {
  public:
   PosixDevice() = default;
@@ -18,12 +22,16 @@ class PosixDevice : public EraseDevice {
   void CloseQuery() override;
   bool IsOpticalDrive(const std::string& name) override;
   bool OpenForWriting(const std::string& name) override;
-  bool Seek(std::uint64_t offset) override;
-  bool Write(const std::uint8_t* data, std::size_t bytes) override;
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) override;
   bool Flush() override;
   void Close() override;
+  SystemError LastError() const override;
 
  private:
+  // Keeps errno `error` as the last error; returns false.
+  bool Failed(int error);
+
+  SystemError lastError_;
   int query_ = -1;
   int fd_ = -1;
 };

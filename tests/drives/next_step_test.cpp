@@ -10,54 +10,94 @@ DriveSelectionState Disk(const char* device, const char* display) {
   return {device, display, 1, true};
 }
 
-const std::vector<std::string> kDisk0 = {"PHYSICALDRIVE0"};
+const WindowsPlace kOnDisk0 = {"C:\\WINDOWS", std::vector<std::string>{"PHYSICALDRIVE0"}};
+const WindowsPlace kDiskUnknown = {"C:\\WINDOWS", std::nullopt};
 
 TEST(NextStepTest, RefusesWhatIsNotThereAndWhatHoldsWindows) {
+  using K = NextStep::Kind;
   struct Case {
     const char* what;
     DriveSelectionState state;
-    const char* windows;
-    std::optional<std::vector<std::string>> windowsDisks;
-    NextStep::Kind kind;
+    WindowsPlace windows;
+    K kind;
+    const char* text;  // the refusal's, for a refusal
   };
   const Case cases[] = {
-      {"nothing selected", {}, "C:\\WINDOWS", kDisk0, NextStep::Kind::NothingSelected},
-      {"the Windows drive", Logical("C:\\"), "C:\\WINDOWS", kDisk0, NextStep::Kind::WindowsDrive},
-      {"the Windows drive, its directory in lower case", Logical("C:\\"), "c:\\windows", kDisk0,
-       NextStep::Kind::WindowsDrive},
-      {"another drive letter", Logical("D:\\"), "C:\\WINDOWS", kDisk0, NextStep::Kind::Ask},
-      {"the disk holding the Windows volume", Disk("PHYSICALDRIVE0", "Model (74.53 GB)"),
-       "C:\\WINDOWS", kDisk0, NextStep::Kind::WindowsDrive},
+      {"nothing selected", {}, kOnDisk0, K::NothingSelected, ""},
+      {"the Windows drive", Logical("C:\\"), kOnDisk0, K::Refused, kWindowsDrive},
+      {"the Windows drive, its directory in lower case", Logical("C:\\"),
+       {"c:\\windows", kOnDisk0.disks}, K::Refused, kWindowsDrive},
+      {"another drive letter", Logical("D:\\"), kOnDisk0, K::Ask, ""},
+      {"a drive letter while Windows' disk is unknown", Logical("D:\\"), kDiskUnknown, K::Ask, ""},
+      {"the disk holding the Windows volume", Disk("PHYSICALDRIVE0", "Model (74.53 GB)"), kOnDisk0,
+       K::Refused, kWindowsDrive},
       {"a Windows volume spanning two disks", Disk("PhysicalDrive2", "Model (74.53 GB)"),
-       "C:\\WINDOWS", std::vector<std::string>{"PHYSICALDRIVE0", "PHYSICALDRIVE2"},
-       NextStep::Kind::WindowsDrive},
-      {"another disk", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"), "C:\\WINDOWS", kDisk0,
-       NextStep::Kind::Ask},
+       {"C:\\WINDOWS", std::vector<std::string>{"PHYSICALDRIVE0", "PHYSICALDRIVE2"}}, K::Refused,
+       kWindowsDrive},
+      {"another disk", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"), kOnDisk0, K::Ask, ""},
+      // Not that it holds Windows: that no one knows which disk does.
       {"a disk while Windows' disk is unknown", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"),
-       "C:\\WINDOWS", std::nullopt, NextStep::Kind::WindowsDrive},
+       kDiskUnknown, K::Refused, kWindowsDiskUnknown},
       // A disk's name begins with P: Windows on P: says nothing about disks.
-      {"another disk, Windows on P:", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"), "P:\\WINDOWS",
-       kDisk0, NextStep::Kind::Ask},
+      {"another disk, Windows on P:", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"),
+       {"P:\\WINDOWS", kOnDisk0.disks}, K::Ask, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecideNext(c.state, c.windows, c.windowsDisks).kind, c.kind) << c.what;
+    const NextStep step = DecideNext(c.state, c.windows);
+    EXPECT_EQ(step.kind, c.kind) << c.what;
+    if (c.kind == K::Refused) {
+      EXPECT_EQ(step.text, c.text) << c.what;
+    }
   }
 }
 
 TEST(NextStepTest, AsksByTheDrivesNameAndHandsItOn) {
-  NextStep letter = DecideNext(Logical("D:\\"), "C:\\WINDOWS", kDisk0);
-  EXPECT_EQ(letter.question, "Are you sure you want to ERASE D:\\?");
+  NextStep letter = DecideNext(Logical("D:\\"), kOnDisk0);
+  EXPECT_EQ(letter.text, "Are you sure you want to ERASE D:\\?");
   EXPECT_EQ(letter.selection.displayText, "D:");
   EXPECT_EQ(letter.selection.deviceName, "");
   EXPECT_EQ(letter.selection.physical, 0);
   EXPECT_EQ(letter.selection.OpenName(), "D:");
 
-  NextStep disk = DecideNext(Disk("PHYSICALDRIVE1", "DiskModel (74.53 GB)"), "C:\\WINDOWS", kDisk0);
-  EXPECT_EQ(disk.question, "Are you sure you want to ERASE DiskModel (74.53 GB)?");
+  NextStep disk = DecideNext(Disk("PHYSICALDRIVE1", "DiskModel (74.53 GB)"), kOnDisk0);
+  EXPECT_EQ(disk.text, "Are you sure you want to ERASE DiskModel (74.53 GB)?");
   EXPECT_EQ(disk.selection.displayText, "DiskModel (74.53 GB)");
   EXPECT_EQ(disk.selection.deviceName, "PHYSICALDRIVE1");
   EXPECT_EQ(disk.selection.physical, 1);
   EXPECT_EQ(disk.selection.OpenName(), "PHYSICALDRIVE1");
+}
+
+// The console names a device by what follows "\\.\"; it is judged as Next
+// judges the same drive.
+TEST(NextStepTest, ConsoleRefusesWhatNextRefuses) {
+  struct Case {
+    const char* device;
+    WindowsPlace windows;
+    const char* refusal;  // nullptr: may be erased
+  };
+  const Case cases[] = {
+      {"C:", kOnDisk0, kWindowsDrive},
+      {"c:", kOnDisk0, kWindowsDrive},
+      {"C:\\", kOnDisk0, kWindowsDrive},
+      {"K:", kOnDisk0, nullptr},
+      {"PHYSICALDRIVE0", kOnDisk0, kWindowsDrive},
+      {"PhysicalDrive0", kOnDisk0, kWindowsDrive},
+      {"PHYSICALDRIVE1", kOnDisk0, nullptr},
+      {"PHYSICALDRIVE1", kDiskUnknown, kWindowsDiskUnknown},
+      {"K:", kDiskUnknown, nullptr},
+      // Files, even on the Windows drive: a file holds no drive.
+      {"C:\\images\\disk.img", kOnDisk0, nullptr},
+      {"PHYSICALDRIVE1.img", kDiskUnknown, nullptr},
+      {"Z:\\tmp\\disk.img", kDiskUnknown, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> refusal = ConsoleWindowsRefusal(c.device, c.windows);
+    if (c.refusal) {
+      EXPECT_EQ(refusal, std::optional<std::string>(c.refusal)) << c.device;
+    } else {
+      EXPECT_FALSE(refusal) << c.device;
+    }
+  }
 }
 
 }  // namespace

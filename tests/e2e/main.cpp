@@ -1,13 +1,15 @@
 // blanquet-e2e: runs the real Blanquet.exe under Wine as a user would and
 // checks what the user sees, from start-up to the end of the program.
 //
-//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR]
+//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
 // drive K:. With --shots it only takes the pictures of both dialogs (the
 // erase dialog also during a run), the About box and a message box, as
 // select-drive.bmp, erase.bmp, erase-running.bmp, about.bmp and
-// message-box.bmp in the Linux folder DIR.
+// message-box.bmp in the Linux folder DIR. With --time-erase it erases K:
+// once with Fast Zero Write and prints the seconds from the answer to the
+// erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
 
 #include <cstdio>
@@ -19,9 +21,12 @@
 
 #include "erase/patterns.h"
 #include "skin/pe_imports.h"
+#include "tests/gui_counts.h"
 #include "tests/e2e/driver.h"
 
 using namespace e2e;
+using blanquet::testing::CountGuiObjects;
+using blanquet::testing::GuiCounts;
 
 namespace {
 
@@ -29,6 +34,8 @@ constexpr const char* kTitle = "Kestrelle Data Sanitizer";
 constexpr double kStartSeconds = 90;  // the first start of WMI in a new prefix is slow
 constexpr double kStepSeconds = 20;
 constexpr double kRunSeconds = 240;
+constexpr int kRoundTrips = 50;
+constexpr int kLevelTrips = 20;  // round trips over which nothing may leak
 constexpr const char* kEraseQuestionText =
     "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
     "after this operation.\n\n Are you sure you want to proceed?";
@@ -171,6 +178,15 @@ bool AllEnabled(const std::vector<HWND>& windows, bool enabled) {
   return true;
 }
 
+// The worker's reset at the end of a run: Erase back, Stop gone.
+void WaitForRunEnd(HWND erase) {
+  WaitUntil(
+      [&] {
+        return IsEnabled(::GetDlgItem(erase, 1028)) && !IsEnabled(::GetDlgItem(erase, 1013));
+      },
+      kStepSeconds);
+}
+
 // The erase dialog's controls once a run has ended with a box that gives
 // the radios back (a completion, or a stop).
 void CheckIdleControls(HWND erase, const std::string& when) {
@@ -236,6 +252,12 @@ HWND FindSelectDialog(double seconds) {
   return select;
 }
 
+// The select-drive dialog gives its Exit button back once a box of Next has
+// been answered.
+bool ExitComesBack(HWND select) {
+  return WaitUntil([&] { return IsEnabled(::GetDlgItem(select, 1030)); }, kStepSeconds);
+}
+
 // Selects a tree item by its text under a root, with the mouse.
 void SelectDrive(HWND select, const std::string& text) {
   RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
@@ -268,6 +290,85 @@ HWND OpenEraseDialog(HWND select) {
   if (!erase) report.Fatal("Yes opens the erase dialog");
   return erase;
 }
+
+// A select-drive dialog as it must come up, every time: its title, its
+// help icon, the tree with its roots, the disks and every drive letter, the
+// first disk selected and its information in the list. `which` names it.
+void CheckSelectDriveDialog(HWND select, const std::string& which) {
+  const std::string of = which + ": ";
+  report.Equal(TextOf(select), kTitle, of + "the title");
+  HWND help = ::GetDlgItem(select, 136);
+  report.Check(IsVisible(help) && ::SendMessageA(help, STM_GETICON, 0, 0) != 0,
+               of + "the help icon is there");
+  RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
+  const HTREEITEM physical = tree.Root();
+  const HTREEITEM logical = tree.Sibling(physical);
+  report.Equal(tree.Text(physical), "Physical Drives", of + "the first root");
+  report.Equal(tree.Text(logical), "Logical Drives", of + "the second root");
+  report.Check(tree.Bold(physical) && tree.Bold(logical), of + "both roots are bold");
+  report.Check(!tree.Sibling(logical), of + "there are only two roots");
+  const auto disks = tree.Children(physical);
+  report.Check(!disks.empty(), of + "Wine's disk is under Physical Drives");
+  for (HTREEITEM disk : disks) {
+    const std::string text = tree.Text(disk);
+    report.Check(text.size() > 5 && (text.find(" GB)") != std::string::npos ||
+                                     text.find(" MB)") != std::string::npos),
+                 of + "a disk shows its model and size: " + text);
+  }
+  std::vector<std::string> letters;
+  const DWORD mask = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if (mask & (1u << i)) letters.push_back(std::string(1, char('A' + i)) + ":\\");
+  }
+  std::vector<std::string> shown;
+  for (HTREEITEM item : tree.Children(logical)) shown.push_back(tree.Text(item));
+  std::string list;
+  for (const auto& s : shown) list += s + " ";
+  report.Check(shown == letters, of + "Logical Drives lists every drive letter in order: " + list);
+  report.Check(!disks.empty() && tree.Selected() == disks[0], of + "the first disk is selected");
+  const auto rows = ListRows(::GetDlgItem(select, 1029));
+  report.Check(!rows.empty() && rows[0] == "Drive Information",
+               of + "the list shows the first disk's information: " +
+                   (rows.empty() ? std::string("no rows") : rows[0]));
+}
+
+// The program's GDI and USER objects once the dialog `select` is drawn and
+// the program waits for input.
+GuiCounts SettledGuiCounts(HWND select) {
+  ::WaitForInputIdle(app.process(), 5000);
+  ::RedrawWindow(select, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  DWORD_PTR ignored = 0;
+  ::SendMessageTimeoutA(select, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  ::Sleep(300);
+  return CountGuiObjects(app.process());
+}
+
+// The user who changes their mind, `times` over: K:\, Next, Yes, and
+// Previous. Every screen is a new dialog; returns the last select-drive
+// dialog.
+HWND GoBackAndForth(HWND select, int times) {
+  for (int i = 1; i <= times; ++i) {
+    const std::string trip = "round trip " + std::to_string(i) + ": ";
+    HWND erase = OpenEraseDialog(select);
+    if (!WaitUntil([&] { return !::IsWindow(select); }, kStepSeconds)) {
+      report.Fatal(trip + "the select-drive dialog is gone once the erase dialog shows");
+    }
+    Click(erase, 1009, "Previous");
+    HWND next = nullptr;
+    WaitUntil(
+        [&] {
+          next = WaitForWindow(app.pid(), IsSelectDriveDialog, 0);
+          return next && !::IsWindow(erase);
+        },
+        kStartSeconds);
+    if (!next || ::IsWindow(erase)) {
+      report.Fatal(trip + "Previous ends the erase dialog and shows a new select-drive dialog");
+    }
+    select = next;
+  }
+  return select;
+}
+
 
 int TakeShots(const std::string& exe, const std::string& dir) {
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
@@ -302,6 +403,31 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   return report.failures() == 0 ? 0 : 1;
 }
 
+// One erase of K: with Fast Zero Write, timed as a user sees it: from the
+// Yes to the erase question until the completion box shows.
+int TimeErase(const std::string& exe) {
+  if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
+  HWND erase = OpenEraseDialog(FindSelectDialog(kStartSeconds));
+  Click(erase, 1028, "Erase");
+  HWND box = WaitForBox(app.pid());
+  if (!box || BoxText(box) != kEraseQuestionText) report.Fatal("Erase asks first");
+  Answer(box, IDYES, "Erase asks first");
+  LARGE_INTEGER frequency, start, end;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&start);
+  HWND done = nullptr;
+  for (;;) {
+    done = FindBox(app.pid());
+    if (done && IsVisible(done)) break;
+    ::Sleep(1);
+  }
+  ::QueryPerformanceCounter(&end);
+  if (BoxText(done) != "Erasing Completed Successfully") report.Fatal("the erase completes");
+  std::printf("gui_seconds %.3f\n", double(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+  app.Kill();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -322,6 +448,7 @@ int main(int argc, char** argv) {
   if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
   // --standard: the program runs without Voravaz.msstyles beside it.
   const bool skinned = !(argc >= 4 && std::string(argv[3]) == "--standard");
+  if (argc >= 4 && std::string(argv[3]) == "--time-erase") return TimeErase(exe);
 
   const ULONGLONG started = ::GetTickCount64();
 
@@ -350,38 +477,7 @@ int main(int argc, char** argv) {
   }
 
   // --- The drive tree.
-  {
-    RemoteTree tree(app.process(), ::GetDlgItem(select, 1028));
-    const HTREEITEM physical = tree.Root();
-    const HTREEITEM logical = tree.Sibling(physical);
-    report.Equal(tree.Text(physical), "Physical Drives", "the first root");
-    report.Equal(tree.Text(logical), "Logical Drives", "the second root");
-    report.Check(tree.Bold(physical) && tree.Bold(logical), "both roots are bold");
-    report.Check(!tree.Sibling(logical), "there are only two roots");
-    const auto disks = tree.Children(physical);
-    report.Check(!disks.empty(), "Wine's disk is under Physical Drives");
-    for (HTREEITEM disk : disks) {
-      const std::string text = tree.Text(disk);
-      report.Check(text.size() > 5 && (text.find(" GB)") != std::string::npos ||
-                                       text.find(" MB)") != std::string::npos),
-                   "a disk shows its model and size: " + text);
-    }
-    std::vector<std::string> letters;
-    const DWORD mask = ::GetLogicalDrives();
-    for (int i = 0; i < 26; ++i) {
-      if (mask & (1u << i)) letters.push_back(std::string(1, char('A' + i)) + ":\\");
-    }
-    std::vector<std::string> shown;
-    for (HTREEITEM item : tree.Children(logical)) shown.push_back(tree.Text(item));
-    std::string list;
-    for (const auto& s : shown) list += s + " ";
-    report.Check(shown == letters, "Logical Drives lists every drive letter in order: " + list);
-    report.Check(!disks.empty() && tree.Selected() == disks[0], "the first disk is selected");
-    const auto rows = ListRows(::GetDlgItem(select, 1029));
-    report.Check(!rows.empty() && rows[0] == "Drive Information",
-                 "the list shows the first disk's information: " +
-                     (rows.empty() ? std::string("no rows") : rows[0]));
-  }
+  CheckSelectDriveDialog(select, "the first dialog");
 
   // --- About from the system menu.
   ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
@@ -400,16 +496,14 @@ int main(int argc, char** argv) {
   SelectDrive(select, "C:\\");
   Click(select, 1009, "Next");
   ExpectBox("Drive containing Operating System cannot be Erased.", IDOK, "Next on C:\\ is refused");
-  // Exit comes back once the handler has seen the box's answer, a moment
-  // after the box has gone.
-  auto stays = [&] { return IsVisible(select) && IsEnabled(::GetDlgItem(select, 1030)); };
-  report.Check(WaitUntil(stays, kStepSeconds), "after the refusal the dialog stays, Exit enabled");
+  report.Check(IsVisible(select) && ExitComesBack(select),
+               "after the refusal the dialog stays, Exit enabled");
 
   // --- The erase question, answered No and then Yes.
   SelectDrive(select, "K:\\");
   Click(select, 1009, "Next");
   ExpectBox("Are you sure you want to ERASE K:\\?", IDNO, "Next on K:\\ asks");
-  report.Check(WaitUntil(stays, kStepSeconds), "No leaves the dialog, Exit enabled");
+  report.Check(IsVisible(select) && ExitComesBack(select), "No leaves the dialog, Exit enabled");
   HWND erase = OpenEraseDialog(select);
   report.Check(!IsVisible(select), "the select-drive dialog is hidden");
   report.Equal(TextOf(erase), kTitle, "the erase dialog's title");
@@ -433,7 +527,7 @@ int main(int argc, char** argv) {
     report.Check(ImageHoldsRandomBlock(image, &why),
                  "the image holds the random block throughout " + why);
   }
-  WaitUntil([&] { return IsEnabled(::GetDlgItem(erase, 1028)); }, kStepSeconds);
+  WaitForRunEnd(erase);
   CheckIdleControls(erase, "after the completion");
   report.Equal(TextOf(::GetDlgItem(erase, 1012)), "0  %", "the hidden percentage holds 0  %");
 
@@ -501,6 +595,30 @@ int main(int argc, char** argv) {
                  "the new dialog has read the drives again");
   }
 
+  // --- Back and forth: one modal run at a time, so the last select-drive
+  // dialog comes up as whole as the first (nested runs once left the 17th
+  // without caption, tree or icon).
+  // Each select-drive dialog loads the skin again: after the first round
+  // trip, twenty more leave the process's GDI and USER objects where they
+  // were.
+  {
+    const ULONGLONG tripsStarted = ::GetTickCount64();
+    fresh = GoBackAndForth(fresh, 1);
+    const GuiCounts first = SettledGuiCounts(fresh);
+    fresh = GoBackAndForth(fresh, kLevelTrips);
+    const GuiCounts level = SettledGuiCounts(fresh);
+    report.Check(level.gdi == first.gdi,
+                 std::to_string(kLevelTrips) + " more round trips: GDI objects " +
+                     std::to_string(first.gdi) + ", then " + std::to_string(level.gdi));
+    report.Check(level.user == first.user,
+                 std::to_string(kLevelTrips) + " more round trips: USER objects " +
+                     std::to_string(first.user) + ", then " + std::to_string(level.user));
+    fresh = GoBackAndForth(fresh, kRoundTrips - 1 - kLevelTrips);
+    std::printf("%d round trips in %.1f s\n", kRoundTrips,
+                (::GetTickCount64() - tripsStarted) / 1000.0);
+    CheckSelectDriveDialog(fresh, "after " + std::to_string(kRoundTrips) + " round trips");
+  }
+
   // --- Exit answered No, from the select-drive dialog and its close box.
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
@@ -527,7 +645,7 @@ int main(int argc, char** argv) {
   ExpectBox(kEraseQuestionText, IDYES, "Erase asks first");
   ExpectBox("Device Write Failure\n", IDOK, "L: fails its write", kRunSeconds);
   ExpectBox("Erasing of drive L: aborted", IDOK, "the failed run is aborted");
-  WaitUntil([&] { return IsEnabled(::GetDlgItem(second, 1028)); }, kStepSeconds);
+  WaitForRunEnd(second);
   CheckIdleControls(second, "after the write failure");
 
   // --- Exit from the erase dialog's close box ends the program.

@@ -51,9 +51,9 @@ for m in 0 1 2 3 4 5 6 7 8; do
   make_image $size
   out=$(run --yes --method $m "$device" 2>&1); rc=$?
   [ $rc -eq 0 ] || fail "method $m: exit $rc: $out"
-  echo "$out" | grep -qx "Erasing Completed Successfully" || fail "method $m: no completion: $out"
+  grep -qx "Erasing Completed Successfully" <<<"$out" || fail "method $m: no completion: $out"
   top=100; [ $m -eq 2 ] && top=82  # DoD 5220.22-M counts the chunks before the current one: 66 + (100 * 1 / 2) / 3
-  echo "$out" | grep -qx "$top%" || fail "method $m: no $top%"
+  grep -qx "$top%" <<<"$out" || fail "method $m: no $top%"
   case ${last[$m]} in
     fill:*) expect_fill $size "${last[$m]#fill:}" || fail "method $m: image is not all ${last[$m]#fill:}" ;;
     random) expect_random $size || fail "method $m: image is not the random block throughout" ;;
@@ -65,7 +65,7 @@ for answer in n "" no maybe; do
   make_image $size
   out=$(echo "$answer" | run --method 0 "$device" 2>&1); rc=$?
   [ $rc -eq 1 ] || fail "answer '$answer': exit $rc"
-  echo "$out" | grep -q "Are you sure you want to ERASE $device?" || fail "answer '$answer': no question: $out"
+  grep -q "Are you sure you want to ERASE $device?" <<<"$out" || fail "answer '$answer': no question: $out"
   expect_fill $size 78 || fail "answer '$answer': the image changed"
 done
 make_image $size
@@ -78,7 +78,7 @@ for args in "--method 9 $device" "--method" "" "--frobnicate $device" "$device $
   # shellcheck disable=SC2086
   out=$(run $args 2>&1 </dev/null); rc=$?
   [ $rc -eq 2 ] || fail "usage '$args': exit $rc"
-  echo "$out" | grep -q "usage: blanquet-erase" || fail "usage '$args': no usage text"
+  grep -q "usage: blanquet-erase" <<<"$out" || fail "usage '$args': no usage text"
 done
 expect_fill $size 78 || fail "a usage error changed the image"
 
@@ -90,11 +90,53 @@ expect_fill $size 78 || fail "--version changed the image"
 # Refusals: exit 1 with the refusal's text.
 if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi
 out=$(run --yes "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && echo "$out" | grep -qx "Cannot Open Device" || fail "missing device: exit $rc: $out"
+[ $rc -eq 1 ] && grep -qx "Cannot Open Device" <<<"$out" || fail "missing device: exit $rc: $out"
 [ -e "$tmp/missing.img" ] && fail "a missing device was created"
-: > "$tmp/disk.img"
-out=$(run --yes "$device" 2>&1); rc=$?
-[ $rc -eq 1 ] && echo "$out" | grep -qx "This Device Can't be Erased / No Disk" || fail "empty device: exit $rc: $out"
+# The drive that holds the system, and a device in use, are refused before
+# the question. Never with --yes: were the refusal to fail, the question
+# would come, answered n, and nothing would be written.
+refused_first() {  # refused_first DEVICE TEXT
+  local out rc
+  out=$(echo n | run --method 0 "$1" 2>&1); rc=$?
+  [ $rc -eq 1 ] || fail "$1: exit $rc: $out"
+  grep -qF "$2" <<<"$out" || fail "$1: not refused with \"$2\": $out"
+  grep -q "Are you sure" <<<"$out" && fail "$1: asked before refusing: $out"
+}
+if [ "$mode" = windows ]; then
+  refused_first C: "Drive containing Operating System cannot be Erased."
+  refused_first 'c:\' "Drive containing Operating System cannot be Erased."
+  # Wine cannot tell the disk of the system volume: every disk is refused.
+  refused_first '\\.\PHYSICALDRIVE0' "Operating System"
+else
+  mounted=$(sed -n 's/.* - [^ ]* \(\/dev\/[^ ]*\) .*/\1/p' /proc/self/mountinfo |
+            while read -r source; do [ -b "$source" ] && { echo "$source"; break; }; done)
+  if [ -n "$mounted" ]; then
+    refused_first "$mounted" "is mounted or in use; nothing was written."
+  else
+    echo "cli_test: no mounted block device here to be refused"
+  fi
+fi
+
+# A device without one whole sector has nothing to erase: refused, not
+# reported as erased.
+for bytes in 0 100; do
+  make_image $bytes
+  out=$(run --yes "$device" 2>&1); rc=$?
+  [ $rc -eq 1 ] && grep -qx "This Device Can't be Erased / No Disk" <<<"$out" || fail "$bytes-byte device: exit $rc: $out"
+  grep -q "Completed" <<<"$out" && fail "$bytes-byte device: reported as erased"
+  expect_fill $bytes 78 || fail "$bytes-byte device: the image changed"
+done
+
+# A write that fails says where, with the system's reason, in one line.
+# Under a file size limit of 16 MiB the write at 16 MiB fails (EFBIG). The
+# limit leaves room for what else may write meanwhile (Wine's registry).
+make_image $((16 * 1024 * 1024 + 2 * 16384))
+out=$( (trap '' XFSZ; ulimit -f $((16 * 1024)); run --yes --method 0 "$device") 2>&1); rc=$?
+if [ "$mode" = windows ]; then reason='.+'; else reason='File too large'; fi
+want="^$device: pass 1/1: error writing 16384 bytes at offset 16777216: $reason\$"
+[ $rc -eq 1 ] || fail "write failure: exit $rc: $out"
+[ "$(grep -cE "$want" <<<"$out")" -eq 1 ] || fail "write failure: no line that says where: $out"
+grep -q "Device Write Failure\|aborted" <<<"$out" && fail "write failure: more than its one line: $out"
 
 # Ctrl-C stops after the current chunk.
 make_image $((256 * 1024 * 1024))

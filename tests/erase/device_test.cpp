@@ -12,10 +12,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <winioctl.h>
 
 #include "erase/win/win_device.h"
 using PlatformDevice = blanquet::WinDevice;
 #else
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "erase/posix_device.h"
@@ -77,7 +79,9 @@ TEST(PlatformDevice, ErasesAFileInPlaceWithEveryMethod) {
     ASSERT_EQ(data.size(), size) << "the file keeps its length";
     const std::size_t erased = size - 100;
     for (std::size_t o = 0; o < erased; ++o) {
-      const unsigned char want = m == FastZeroWrite ? 0x00 : m == Vsitr ? 0xAA : RandomBlock()[o % 1024];
+      const unsigned char want = m == FastZeroWrite ? 0x00
+                                 : m == Vsitr       ? 0xAA
+                                                    : RandomBlock()[o % 1024];
       if (data[o] != want) {
         ADD_FAILURE() << "offset " << o;
         break;
@@ -100,13 +104,93 @@ TEST(PlatformDevice, AMissingDeviceIsNeverCreated) {
   EXPECT_FALSE(probe.good());
 }
 
-TEST(PlatformDevice, AnEmptyFileIsNoDisk) {
+TEST(PlatformDevice, AFileWithoutAWholeSectorIsNoDisk) {
   const std::string path = TempPath("blanquet-empty.img");
+  for (std::size_t size : {0, 100, 511}) {
+    WriteFile(path, size, 'x');
+    PlatformDevice device;
+    Quiet observer;
+    g_eraseRunning = true;
+    EXPECT_EQ(DeviceEraser(device).EraseFastZero(NameOf(path), observer), EraseOutcome::Refused);
+    EXPECT_EQ(observer.texts, std::vector<std::string>{"This Device Can't be Erased / No Disk"})
+        << size;
+    EXPECT_EQ(ReadAll(path), std::vector<unsigned char>(size, 'x'));
+  }
+  std::remove(path.c_str());
+}
+
+// A file of `bytes` that takes no room until it is written.
+bool MakeSparseFile(const std::string& path, std::uint64_t bytes) {
+#ifdef _WIN32
+  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD returned = 0;
+  ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(bytes);
+  const bool ok = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+  ::CloseHandle(file);
+  return ok;
+#else
   WriteFile(path, 0, 'x');
+  return ::truncate(path.c_str(), static_cast<off_t>(bytes)) == 0;
+#endif
+}
+
+std::vector<unsigned char> ReadAt(const std::string& path, std::uint64_t offset,
+                                  std::size_t bytes) {
+  std::vector<unsigned char> data(bytes);
+#ifdef _WIN32
+  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD read = 0;
+  ::ReadFile(file, data.data(), static_cast<DWORD>(bytes), &read, &at);
+  ::CloseHandle(file);
+  data.resize(read);
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  const ssize_t read = ::pread(fd, data.data(), bytes, static_cast<off_t>(offset));
+  ::close(fd);
+  data.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+#endif
+  return data;
+}
+
+// The high part of an offset past 4 GiB reaches the device: a write at
+// 4 GiB + 16 KiB lands there, and not at 16 KiB.
+TEST(PlatformDevice, WritesPastFourGibibytesLandWhereTheyAreMeant) {
+  const std::string path = TempPath("blanquet-sparse.img");
+  const std::uint64_t beyond = (1ull << 32) + 16384;
+  ASSERT_TRUE(MakeSparseFile(path, beyond + 2 * 16384));
+  const std::vector<unsigned char> pattern(16384, 0xA5);
+  {
+    PlatformDevice device;
+    ASSERT_TRUE(device.OpenForWriting(NameOf(path)));
+    ASSERT_TRUE(device.WriteAt(beyond, pattern.data(), pattern.size()));
+    ASSERT_TRUE(device.Flush());
+    device.Close();
+  }
+  EXPECT_EQ(ReadAt(path, beyond, 16384), pattern);
+  EXPECT_EQ(ReadAt(path, 16384, 16384), std::vector<unsigned char>(16384, 0))
+      << "offset 16 KiB is untouched";
+  std::remove(path.c_str());
+}
+
+TEST(PlatformDevice, AFailedWriteGivesTheSystemsReason) {
+  const std::string path = TempPath("blanquet-readonly.img");
+  WriteFile(path, 16384, 'x');
   PlatformDevice device;
-  Quiet observer;
-  DeviceEraser(device).EraseFastZero(NameOf(path), observer);
-  EXPECT_EQ(observer.texts, std::vector<std::string>{"This Device Can't be Erased / No Disk"});
+  ASSERT_TRUE(device.OpenForWriting(NameOf(path)));
+  device.Close();  // a closed device takes no write
+  const std::vector<unsigned char> pattern(512, 0);
+  EXPECT_FALSE(device.WriteAt(0, pattern.data(), pattern.size()));
+  const SystemError error = device.LastError();
+  EXPECT_NE(error.code, 0u);
+  EXPECT_FALSE(error.text.empty());
+  EXPECT_NE(error.text.back(), '\n');
   std::remove(path.c_str());
 }
 

@@ -74,21 +74,6 @@ TEST(EraseDialogStateTest, PercentageTextAndExit) {
   EXPECT_TRUE(After({E::EraseConfirmed, E::StopConfirmed}).exit);
 }
 
-TEST(EraseDialogStateTest, ContextHelpTopics) {
-  struct Case {
-    int id;
-    const char* topic;
-  };
-  const Case cases[] = {
-      {1055, "::/fastzerooverwriting.htm"},    {1057, "::/usdepartmentofdefense(dod4.htm"},
-      {1060, "::/germanvsitr2.htm"},           {1063, "::/usdepartmentofdefense(dod5.htm"},
-      {1054, "::/whatiskestrelle_eraser.htm"}, {1064, "::/whatiskestrelle_eraser.htm"},
-      {1010, "::/whatiskestrelle_eraser.htm"},  // the progress bar
-      {2, "::/whatiskestrelle_eraser.htm"},
-  };
-  for (const Case& c : cases) EXPECT_STREQ(ContextHelpTopic(c.id), c.topic) << c.id;
-}
-
 TEST(EraseDialogStateTest, HelpWithoutControlIdTakesTheFirstChildUnderTheMouse) {
   const std::vector<ChildControl> children = {
       {-1, {0, 0, 100, 100}},                                // the picture: no id

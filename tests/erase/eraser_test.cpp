@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "erase/patterns.h"
@@ -28,23 +29,53 @@ struct EraseRun {
 const Events kCompleted = {"ShowNormal", "Notice: Erasing Completed Successfully", "Reset",
                            "ClearProgress"};
 
-// Each row of the failure table: how the device misbehaves, and the
-// messages the user sees, in order.
+// Each row of the failure table: how the device misbehaves, the messages
+// the user sees, in order, the outcome, and for a failure the record that
+// says where it happened ("op pass/passes offset+bytes code").
 struct FailureRow {
   const char* what;
   std::string name;
   std::function<void(MemoryDevice&, RecordingObserver&)> arrange;
   Events events;
-  bool writesNothing;
+  EraseOutcome outcome;
+  std::string failure;
+  EraseMethod method = FastZeroWrite;
 };
 
+std::string Brief(const EraseFailure& f) {
+  static const char* ops[] = {"allocating", "writing", "flushing"};
+  return std::string(ops[static_cast<int>(f.operation)]) + " " + std::to_string(f.pass) + "/" +
+         std::to_string(f.passCount) + " " + std::to_string(f.offset) + "+" +
+         std::to_string(f.bytes) + " " + std::to_string(f.error.code);
+}
+
+const Events kFailed = {"Failure", "Notice: Device Write Failure\n",
+                        "Error: Erasing of drive K: aborted", "Reset"};
+const Events kNoDisk = {"Error: This Device Can't be Erased / No Disk", "Reset"};
+
 TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
+  using O = EraseOutcome;
+  auto size = [](std::uint64_t length) {
+    return [length](MemoryDevice& d, RecordingObserver&) {
+      d.geometryResult = GeometryResult::NotSupported;  // a file: only its length
+      d.length = length;
+    };
+  };
   const FailureRow rows[] = {
-      {"query open fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failQueryOpen = true; },
-       {"Reset", "Error: Cannot Open Device"}, true},
-      {"optical drive", "K:", [](MemoryDevice& d, RecordingObserver&) { d.optical = true; },
-       {"Notice: Erasing of Optical Drives not Supported", "Reset"}, true},
-      {"no geometry, A:, OK then Cancel", "A:",
+      {"query open fails",
+       "K:",
+       [](MemoryDevice& d, RecordingObserver&) { d.failQueryOpen = true; },
+       {"Reset", "Error: Cannot Open Device"},
+       O::Refused,
+       ""},
+      {"optical drive",
+       "K:",
+       [](MemoryDevice& d, RecordingObserver&) { d.optical = true; },
+       {"Notice: Erasing of Optical Drives not Supported", "Reset"},
+       O::Refused,
+       ""},
+      {"no geometry, A:, OK then Cancel",
+       "A:",
        [](MemoryDevice& d, RecordingObserver& o) {
          d.noMediumOpens = 2;
          o.answers = {1, 2};
@@ -52,44 +83,90 @@ TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
        {"Question: There is No Disk.\nPlease Insert the Disk. ",
         "Question: There is No Disk.\nPlease Insert the Disk. ",
         "Abandoned: Erasing of drive A: aborted", "Reset"},
-       true},
-      {"no geometry, other device", "K:",
-       [](MemoryDevice& d, RecordingObserver&) { d.geometryResult = GeometryResult::Failed; },
-       {"Error: This Device Can't be Erased / No Disk", "Reset"}, true},
-      {"no geometry and no length", "K:",
+       O::Refused,
+       ""},
+      {"no geometry, other device",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.geometryResult = GeometryResult::Failed; },
+       kNoDisk, O::Refused, ""},
+      {"no geometry and no length", "K:", size(0), kNoDisk, O::Refused, ""},
+      {"less than a sector: nothing to erase", "K:", size(100), kNoDisk, O::Refused, ""},
+      {"a geometry of 0 bytes", "K:",
        [](MemoryDevice& d, RecordingObserver&) {
-         d.geometryResult = GeometryResult::NotSupported;
+         d.geometry.cylinders = 0;
          d.length = 0;
        },
-       {"Error: This Device Can't be Erased / No Disk", "Reset"}, true},
-      {"write open fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteOpen = true; },
-       {"Error: Invalid Device", "Reset"}, true},
-      {"chunk write fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 1; },
-       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
+       kNoDisk, O::Refused, ""},
+      {"write open fails",
+       "K:",
+       [](MemoryDevice& d, RecordingObserver&) { d.failWriteOpen = true; },
+       {"Error: Invalid Device", "Reset"},
+       O::Refused,
+       ""},
+      {"chunk write fails",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 1; }, kFailed, O::Failed,
+       "writing 1/1 16384+16384 5"},
       {"tail write fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 3; },
-       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
+       kFailed, O::Failed, "writing 1/1 49152+1024 5"},
+      {"write fails in the second of three passes",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 5; }, kFailed, O::Failed,
+       "writing 2/3 32768+16384 5", Dod522022M},
+      {"write past the device's end",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.length = d.data.size() + kChunk; },
+       kFailed, O::Failed, "writing 1/1 49152+16384 27"},
       {"flush fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failFlush = true; },
-       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, false},
-      {"buffer cannot be had", "K:",
-       [](MemoryDevice&, RecordingObserver&) { FailNextPatternAllocations(1); },
-       {"Notice: Device Write Failure\n", "Error: Erasing of drive K: aborted", "Reset"}, true},
-      {"continue flag found 0", "PHYSICALDRIVE1",
+       kFailed, O::Failed, "flushing 1/1 0+0 1117"},
+      {"buffer cannot be had",
+       "K:", [](MemoryDevice&, RecordingObserver&) { FailNextPatternAllocations(1); }, kFailed,
+       O::Failed, "allocating 1/1 0+16384 " + std::to_string(ENOMEM)},
+      {"continue flag found 0",
+       "PHYSICALDRIVE1",
        [](MemoryDevice&, RecordingObserver& o) { o.stopAfterProgress = 1; },
-       {"Error: Erasing of drive PHYSICALDRIVE1 aborted", "Reset"}, false},
-      {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, false},
+       {"Error: Erasing of drive PHYSICALDRIVE1 aborted", "Reset"},
+       O::Stopped,
+       ""},
+      {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, O::Completed, ""},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.what);
     MemoryDevice device(3 * kChunk + 1024);  // three chunks and a tail
-    EraseRun run;
-    row.arrange(device, run.observer);
-    run.Go(device, FastZeroWrite, row.name);
-    EXPECT_EQ(run.observer.events, row.events);
+    RecordingObserver observer;
+    row.arrange(device, observer);
+    g_eraseRunning = true;
+    EXPECT_EQ(DeviceEraser(device).Erase(row.method, row.name, observer), row.outcome);
+    EXPECT_EQ(observer.events, row.events);
     EXPECT_FALSE(g_eraseRunning);
     EXPECT_FALSE(device.writeOpen) << "the device is closed at the end";
-    EXPECT_EQ(device.writeOffsets.empty(), row.writesNothing);
+    const bool nothingWritten =
+        row.outcome == O::Refused || row.failure.rfind("allocating", 0) == 0;
+    EXPECT_EQ(device.writeOffsets.empty(), nothingWritten);
+    if (row.failure.empty()) {
+      EXPECT_TRUE(observer.failures.empty());
+    } else {
+      ASSERT_EQ(observer.failures.size(), 1u);
+      EXPECT_EQ(Brief(observer.failures[0]), row.failure);
+      EXPECT_FALSE(observer.continueFlag) << "a failure clears the continue flag";
+    }
     FailNextPatternAllocations(0);
   }
+}
+
+TEST(DescribeFailure, SaysWhereAndWhy) {
+  EraseFailure write{EraseFailure::Operation::Writing, 2, 3, 1048576, 16384,
+                     {5, "Access is denied."}};
+  EXPECT_EQ(DescribeFailure("K:", write),
+            "K:: pass 2/3: error writing 16384 bytes at offset 1048576: Access is denied.");
+  // Offsets past 4 GiB keep their high part.
+  write.offset = (1ull << 32) + 16384;
+  EXPECT_EQ(DescribeFailure("K:", write),
+            "K:: pass 2/3: error writing 16384 bytes at offset 4294983680: Access is denied.");
+  const EraseFailure flush{EraseFailure::Operation::Flushing, 1, 1, 0, 0,
+                           {5, "Input/output error"}};
+  EXPECT_EQ(DescribeFailure("/dev/sdb", flush),
+            "/dev/sdb: pass 1/1: error flushing to the device: Input/output error");
+  const EraseFailure memory{
+      EraseFailure::Operation::Allocating, 3, 7, 0, 16384, {12, "Out of memory"}};
+  EXPECT_EQ(DescribeFailure("K:", memory),
+            "K:: pass 3/7: error allocating 16384 bytes: Out of memory");
 }
 
 TEST(DeviceEraser, InsertDiskOkRepeatsTheWholeOpening) {
@@ -155,7 +232,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   MemoryDevice device(3 * kChunk + 512);
   EraseRun run;
   run.observer.device = &device;
-  run.observer.stopAfterWrites = 6 * 4 + 3;  // the flag is read after each chunk
+  run.observer.stopAfterWrites = 6 * 4 + 3;  // the flag is read before each write
   run.Go(device, PeterGuttman);
   const std::uint8_t p[] = {0x92, 0x49, 0x24};
   ExpectPattern(device, 0, 3 * kChunk, [&](std::uint64_t o) { return p[o % 3]; });
@@ -165,7 +242,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   MemoryDevice whole(3 * kChunk + 512);
   EraseRun full;
   full.observer.device = &whole;
-  full.observer.stopAfterWrites = 7 * 4;  // now with its tail; pass 8 writes one chunk
+  full.observer.stopAfterWrites = 7 * 4 + 1;  // now with its tail, and one chunk of pass 8
   full.Go(whole, PeterGuttman);
   const std::uint8_t next[] = {0x49, 0x24, 0x92};
   ExpectPattern(whole, 0, kChunk, [&](std::uint64_t o) { return next[o % 3]; });
@@ -195,9 +272,9 @@ TEST(DeviceEraser, SmallDevicesWriteOnlyTheTail) {
     EXPECT_EQ(device.writeOffsets, (std::vector<std::uint64_t>{0}));
     // The DoD fills never reach a device without a whole chunk.
     ExpectPattern(device, 0, device.data.size(),
-                  m == FastZeroWrite ? std::function<std::uint8_t(std::uint64_t)>(
-                                           [](std::uint64_t) { return 0; })
-                                     : RandomAt);
+                  m == FastZeroWrite
+                      ? std::function<std::uint8_t(std::uint64_t)>([](std::uint64_t) { return 0; })
+                      : RandomAt);
   }
 }
 

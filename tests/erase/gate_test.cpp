@@ -46,8 +46,7 @@ class GateTest : public ::testing::Test {
     return true;
   }
 
-  std::atomic<int> rests_{0};
-  EraseGate gate_{[this] { ++rests_; }};
+  EraseGate gate_;
   std::atomic<bool> continue_{true};
   std::atomic<long> chunks_{0};
   std::atomic<long> chunksAtEnd_{-1};
@@ -58,7 +57,7 @@ TEST_F(GateTest, OpenGateLetsTheWorkerThrough) {
   StartWorker();
   EXPECT_TRUE(Within([&] { return chunks_ > 1000; }));
   EXPECT_FALSE(gate_.IsClosed());
-  EXPECT_EQ(rests_, 0);
+  EXPECT_FALSE(gate_.WorkerAtRest());
 }
 
 TEST_F(GateTest, HeldWorkerWritesNothingAndSeesYesBeforeItsNextChunk) {
@@ -68,7 +67,6 @@ TEST_F(GateTest, HeldWorkerWritesNothingAndSeesYesBeforeItsNextChunk) {
   const long held = chunks_;
   std::this_thread::sleep_for(20ms);  // the question is open
   EXPECT_EQ(chunks_, held) << "no chunk while the question is open";
-  EXPECT_GE(rests_, 1);
   continue_ = false;  // Yes
   gate_.Open();
   ASSERT_TRUE(Within([&] { return gate_.RunEnded(); }));

@@ -59,36 +59,39 @@ class MemoryDevice : public EraseDevice {
     writeOpen = !failWriteOpen;
     return writeOpen;
   }
-  bool Seek(std::uint64_t offset) override {
-    position_ = offset;
-    return true;
-  }
-  bool Write(const std::uint8_t* bytes, std::size_t count) override {
-    if (writes++ == failWriteNumber) return false;
-    if (position_ + count > data.size()) return false;  // past the end
-    writeOffsets.push_back(position_);
-    std::copy(bytes, bytes + count, data.begin() + static_cast<std::ptrdiff_t>(position_));
-    position_ += count;
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* bytes, std::size_t count) override {
+    if (writes++ == failWriteNumber) return Failed({5, "Access is denied."});
+    if (offset + count > data.size())
+      return Failed({27, "The drive cannot find the sector requested."});
+    writeOffsets.push_back(offset);
+    std::copy(bytes, bytes + count, data.begin() + static_cast<std::ptrdiff_t>(offset));
     return true;
   }
   bool Flush() override {
     flushed = !failFlush;
-    return flushed;
+    return flushed ||
+           Failed({1117, "The request could not be performed because of an I/O device error."});
   }
   void Close() override { writeOpen = false; }
+  SystemError LastError() const override { return lastError_; }
 
  private:
-  std::uint64_t position_ = 0;
+  bool Failed(SystemError error) {
+    lastError_ = error;
+    return false;
+  }
+  SystemError lastError_;
 };
 
 class RecordingObserver : public EraseObserver {
  public:
   std::vector<std::string> events;  // "Notice: text", "Progress 33", ...
   std::vector<int> percents;
-  std::vector<int> answers;         // answers to Questions, in order
-  int stopAfterProgress = -1;       // clears the flag after this many updates
+  std::vector<int> answers;  // answers to Questions, in order
+  std::vector<EraseFailure> failures;
+  int stopAfterProgress = -1;  // clears the flag after this many updates
   const MemoryDevice* device = nullptr;
-  int stopAfterWrites = -1;         // clears the flag once the device saw this many writes
+  int stopAfterWrites = -1;  // clears the flag once the device saw this many writes
   bool continueFlag = true;
 
   int Status(StatusKind kind, const std::string& text) override {
@@ -112,6 +115,10 @@ class RecordingObserver : public EraseObserver {
     return continueFlag;
   }
   void StopErase() override { continueFlag = false; }
+  void Failure(const EraseFailure& failure) override {
+    failures.push_back(failure);
+    events.push_back("Failure");
+  }
   void ShowNormal() override { events.push_back("ShowNormal"); }
   void ClearProgress() override { events.push_back("ClearProgress"); }
 };

@@ -34,7 +34,6 @@ const char* const kGutmann =
 
 struct Row {
   EraseMethod method;
-  int radio;
   const char* label;
   const char* group;
   const char* topic;
@@ -43,27 +42,22 @@ struct Row {
 
 TEST(EraseMethods, CatalogueMatchesTheDialogAndThePublishedSchedules) {
   const Row rows[] = {
-      {FastZeroWrite, 1055, "&Fast Zero Write", "Low", "::/fastzerooverwriting.htm", "00"},
-      {RandomWrite, 1056, "&Random Write", "Low", "::/randomcharacteroverwriting.htm", "R"},
-      {Dod522022M, 1057, "DOD-5220.22M", "Low", "::/usdepartmentofdefense(dod4.htm", "12 ED R"},
-      {NavsoRll, 1058, "N.A.V.S.O.-RLL", "Medium", "::/usnavynavsop_5239_26_rll.htm",
-       "FF E4FFFFFF R"},
-      {NatoStandard, 1059, "NATO-Standard", "Medium", "::/northatlantictreatyorganiza2.htm",
+      {FastZeroWrite, "&Fast Zero Write", "Low", "::/fastzerooverwriting.htm", "00"},
+      {RandomWrite, "&Random Write", "Low", "::/randomcharacteroverwriting.htm", "R"},
+      {Dod522022M, "DOD-5220.22M", "Low", "::/usdepartmentofdefense(dod4.htm", "12 ED R"},
+      {NavsoRll, "N.A.V.S.O.-RLL", "Medium", "::/usnavynavsop_5239_26_rll.htm", "FF E4FFFFFF R"},
+      {NatoStandard, "NATO-Standard", "Medium", "::/northatlantictreatyorganiza2.htm",
        "00 FF 00 FF 00 FF R"},
-      {Vsitr, 1060, "&VSITR ", "Medium", "::/germanvsitr2.htm", "00 FF 00 FF 00 FF AA"},
-      {Dod520028M, 1061, "DOD-5200.28M", "High", "::/dodstandard5220_28std.htm",
-       "12 ED R R 96 69 R"},
-      {PeterGuttman, 1062, "Peter Guttman", "High", "::/petergutmannsecuredeletion2.htm",
-       kGutmann},
-      {PeterGuttmanDod, 1063, "Peter Guttman  + DOD-5220.22M", "High",
+      {Vsitr, "&VSITR ", "Medium", "::/germanvsitr2.htm", "00 FF 00 FF 00 FF AA"},
+      {Dod520028M, "DOD-5200.28M", "High", "::/dodstandard5220_28std.htm", "12 ED R R 96 69 R"},
+      {PeterGuttman, "Peter Guttman", "High", "::/petergutmannsecuredeletion2.htm", kGutmann},
+      {PeterGuttmanDod, "Peter Guttman  + DOD-5220.22M", "High",
        "::/usdepartmentofdefense(dod5.htm", std::string(kGutmann) + " 12 ED R"},
   };
   for (const Row& r : rows) {
     const EraseMethodInfo& info = MethodInfo(r.method);
     SCOPED_TRACE(info.name);
-    EraseMethod fromRadio{};
-    ASSERT_TRUE(MethodFromRadioId(r.radio, &fromRadio));
-    EXPECT_EQ(fromRadio, r.method);
+    EXPECT_EQ(info.method, r.method);
     EXPECT_STREQ(info.label, r.label);
     EXPECT_STREQ(GroupName(info.group), r.group);
     EXPECT_STREQ(info.helpTopic, r.topic);
@@ -71,13 +65,6 @@ TEST(EraseMethods, CatalogueMatchesTheDialogAndThePublishedSchedules) {
   }
   EXPECT_EQ(MethodInfo(PeterGuttman).passCount, 35u);
   EXPECT_EQ(MethodInfo(Dod522022M).schedule, ScheduleKind::DodThirds);
-}
-
-TEST(EraseMethods, IdsOutsideTheRadiosMapToNoMethod) {
-  EraseMethod m = Vsitr;
-  EXPECT_FALSE(MethodFromRadioId(1054, &m));
-  EXPECT_FALSE(MethodFromRadioId(1064, &m));
-  EXPECT_EQ(m, Vsitr);
 }
 
 }  // namespace

@@ -159,28 +159,32 @@ TEST(DialogTest, EscapeEndsTheDialogWithCancelAndHidesItAtOnce) {
   EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);  // destroyed when the run returned
 }
 
-TEST(DialogTest, ModalRunsNestInHandlersAndTheMainWindowEndsTheProgram) {
-  TestDialog outer;
-  TestDialog inner;
-  bool outerHiddenDuringInner = false;
-  INT_PTR innerResult = 0;
-  outer.steps.push_back([&](TestDialog& d) {
-    // As Next does: end this dialog, then run the next one from here.
-    d.EndDialog(IDOK);
-    inner.steps.push_back([&](TestDialog& i) {
-      outerHiddenDuringInner = !outer.IsWindowVisible();
-      i.EndDialog(IDCANCEL);
-    });
-    testApp.set_main_window(&inner);
-    innerResult = inner.DoModal();
+TEST(DialogTest, ModalRunsFollowEachOtherAsTheMainWindow) {
+  // As the shell's chain does: each dialog ends, and its caller runs the next.
+  TestDialog first;
+  TestDialog second;
+  bool firstGoneDuringSecond = false;
+  first.steps.push_back([](TestDialog& d) { d.EndDialog(IDOK); });
+  second.steps.push_back([&](TestDialog& d) {
+    firstGoneDuringSecond = first.GetSafeHwnd() == nullptr;
+    d.EndDialog(IDCANCEL);
   });
-  EXPECT_EQ(outer.DoModal(), IDOK);
-  EXPECT_EQ(innerResult, IDCANCEL);
-  EXPECT_TRUE(outerHiddenDuringInner);
-  EXPECT_EQ(testApp.main_window(), nullptr);
+  testApp.set_main_window(&first);
+  EXPECT_EQ(first.DoModal(), IDOK);
+  EXPECT_EQ(testApp.main_window(), nullptr) << "the ended dialog is no longer the main window";
+  testApp.set_main_window(&second);
+  EXPECT_EQ(second.DoModal(), IDCANCEL) << "the next dialog runs: no WM_QUIT was left";
+  EXPECT_TRUE(firstGoneDuringSecond);
   MSG quit;
-  EXPECT_TRUE(::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
-      << "the end of the main window posts WM_QUIT";
+  EXPECT_FALSE(::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+
+  // A main window destroyed while it runs ends the program.
+  TestDialog destroyed;
+  destroyed.steps.push_back([](TestDialog& d) { ::DestroyWindow(d.GetSafeHwnd()); });
+  testApp.set_main_window(&destroyed);
+  destroyed.DoModal();
+  EXPECT_EQ(testApp.main_window(), nullptr);
+  EXPECT_TRUE(::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST(DialogTest, DialogWithoutParentBelongsToTheMainWindowWhileItRuns) {
@@ -202,8 +206,6 @@ TEST(DialogTest, DialogWithoutParentBelongsToTheMainWindowWhileItRuns) {
   EXPECT_TRUE(mainDisabled);
   EXPECT_TRUE(aboutOwned);
   EXPECT_TRUE(mainEnabledAfter);
-  MSG quit;
-  ::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);  // the main window's end
 }
 
 // A thread that writes down what the framework calls, in order.

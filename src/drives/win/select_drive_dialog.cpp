@@ -2,17 +2,16 @@
 
 #include <htmlhelp.h>
 
-#include "app/about_dialog.h"
-#include "app/resource.h"
-#include "app/texts.h"
 #include "drives/next_step.h"
 #include "drives/win/com_wmi_client.h"
 #include "drives/win/info_list.h"
 #include "drives/win/tree_view.h"
 #include "drives/win/win_drive_system.h"
 #include "drives/win/windows_disks.h"
-#include "erase/win/erase_dialog.h"
 #include "framework/win/app.h"
+#include "ui/about_dialog.h"
+#include "ui/resource.h"
+#include "ui/texts.h"
 
 namespace blanquet {
 namespace {
@@ -123,31 +122,26 @@ LRESULT SelectDriveDialog::OnSelectionChanged(NMHDR* header) {
 }
 
 void SelectDriveDialog::OnNext() {
-  char windows[MAX_PATH] = {};
-  ::GetWindowsDirectoryA(windows, MAX_PATH);
-  const NextStep step = DecideNext(selection_, windows, DisksHoldingVolumeOf(windows));
+  const NextStep step = DecideNext(selection_, FindWindowsPlace());
   if (step.kind == NextStep::Kind::NothingSelected) {
     ::MessageBoxA(GetSafeHwnd(), kSelectDevice, kProgramTitle, MB_OK);
     return;
   }
   exit_.EnableWindow(false);
-  if (step.kind == NextStep::Kind::WindowsDrive) {
-    ::MessageBoxA(GetSafeHwnd(), kWindowsDrive, kProgramTitle, MB_OK);
+  if (step.kind == NextStep::Kind::Refused) {
+    ::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle, MB_OK);
     exit_.EnableWindow(true);
     return;
   }
-  if (::MessageBoxA(GetSafeHwnd(), step.question.c_str(), kProgramTitle,
+  if (::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle,
                     MB_YESNO | MB_ICONQUESTION) != IDYES) {
     exit_.EnableWindow(true);
     return;
   }
 
-  CEncryptionDlg erase;
-  erase.SetDriveSelection(step.selection);
+  chosen_ = step.selection;
   ForgetDrives();
   EndDialog(IDOK);
-  AfxGetApp()->set_main_window(&erase);
-  erase.DoModal();
 }
 
 void SelectDriveDialog::OnExit() {

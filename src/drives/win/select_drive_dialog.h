@@ -1,17 +1,19 @@
 // The select-drive dialog: the program's first window, and the one the
 // erase dialog goes back to. A tree of the physical disks and drive letters,
-// the details of the selected one, Next and Exit.
+// the details of the selected one, Next and Exit. It ends with the drive the
+// user confirmed, or with none (Exit); the shell opens what follows.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 
-#include "app/dialog_tooltip.h"
-#include "app/skin_activation.h"
 #include "drives/drive_info.h"
+#include "erase/drive_selection.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
+#include "ui/dialog_tooltip.h"
+#include "ui/skin_activation.h"
 
 namespace blanquet {
 
@@ -21,6 +23,10 @@ class SelectDriveDialog : public ResizeDialog {
   SelectDriveDialog();
 
   bool PreTranslateMessage(MSG* msg) override;
+
+  // After the run: the drive confirmed with Next, or none when the dialog
+  // ended otherwise (Exit, Escape, Enter).
+  const std::optional<DriveSelection>& chosen() const { return chosen_; }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -52,6 +58,7 @@ class SelectDriveDialog : public ResizeDialog {
   DialogTooltip tooltip_;
   CStatic helpIcon_;
   DialogSkin skin_;
+  std::optional<DriveSelection> chosen_;
 };
 
 }  // namespace blanquet

@@ -5,13 +5,14 @@
 
 #include <cstdio>
 
+#include "base/device_path.h"
 #include "base/win/unique_handle.h"
 
 namespace blanquet {
 
 std::optional<std::vector<std::string>> DisksHoldingVolumeOf(const std::string& windowsDirectory) {
   if (windowsDirectory.size() < 2 || windowsDirectory[1] != ':') return std::nullopt;
-  const std::string volume = "\\\\.\\" + windowsDirectory.substr(0, 2);
+  const std::string volume = DevicePath(windowsDirectory.substr(0, 2));
   UniqueFileHandle handle(::CreateFileA(volume.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, 0, nullptr));
   if (!handle) return std::nullopt;
@@ -38,6 +39,12 @@ std::optional<std::vector<std::string>> DisksHoldingVolumeOf(const std::string& 
     buffer.resize(sizeof(VOLUME_DISK_EXTENTS) + header->NumberOfDiskExtents * sizeof(DISK_EXTENT));
   }
   return std::nullopt;
+}
+
+WindowsPlace FindWindowsPlace() {
+  char directory[MAX_PATH] = {};
+  ::GetWindowsDirectoryA(directory, MAX_PATH);
+  return {directory, DisksHoldingVolumeOf(directory)};
 }
 
 }  // namespace blanquet

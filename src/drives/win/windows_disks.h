@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "drives/next_step.h"
+
 namespace blanquet {
 
 // The device names (PHYSICALDRIVE0, ...) of the disks the volume of
 // `windowsDirectory` lies on, from IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS of
 // "\\.\C:"; nothing when the volume or its extents cannot be read.
 std::optional<std::vector<std::string>> DisksHoldingVolumeOf(const std::string& windowsDirectory);
+
+// Where Windows is on this machine: its directory and the disks of its volume.
+WindowsPlace FindWindowsPlace();
 
 }  // namespace blanquet

@@ -9,16 +9,22 @@
 namespace blanquet {
 
 int DialogObserver::Status(StatusKind kind, const std::string& text) {
+  // A box of the run waits for the answer to the user's question: one box at a time.
+  gate_.Pass();
   return static_cast<int>(::SendMessageA(dialog_, WM_ERASESTATUS, static_cast<WPARAM>(kind),
                                          reinterpret_cast<LPARAM>(text.c_str())));
 }
 
 void DialogObserver::Progress(int percent) {
-  if (progress_) ::SendMessageA(progress_, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-  if (percent_) {
+  ::PostMessageA(dialog_, WM_ERASEPROGRESS, static_cast<WPARAM>(percent), 0);
+}
+
+void ShowPercent(HWND progress, HWND percentText, int percent) {
+  if (progress) ::SendMessageA(progress, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  if (percentText) {
     char text[16];
     std::snprintf(text, sizeof text, "%d%%", percent);
-    ::SetWindowTextA(percent_, text);
+    ::SetWindowTextA(percentText, text);
   }
 }
 

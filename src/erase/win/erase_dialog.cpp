@@ -4,41 +4,18 @@
 
 #include <vector>
 
-#include "app/about_dialog.h"
-#include "app/resource.h"
-#include "app/texts.h"
 #include "base/win/convert.h"
-#include "drives/win/select_drive_dialog.h"
 #include "erase/eraser.h"
 #include "erase/win/dialog_observer.h"
+#include "erase/win/method_radios.h"
 #include "erase/win/worker.h"
 #include "framework/win/app.h"
 #include "framework/win/thread.h"
+#include "ui/about_dialog.h"
+#include "ui/resource.h"
+#include "ui/texts.h"
 
 namespace blanquet {
-namespace {
-
-void SetEnabled(HWND dialog, int id, Switch s) {
-  if (s != Switch::Keep) ::EnableWindow(::GetDlgItem(dialog, id), s == Switch::On);
-}
-
-}  // namespace
-
-void ApplyEraseEvent(HWND dialog, EraseEvent event) {
-  const EraseControlsChange& change = ChangeFor(event);
-  for (int id = IDC_METHOD_FIRST; id <= IDC_METHOD_LAST; ++id)
-    SetEnabled(dialog, id, change.radios);
-  SetEnabled(dialog, IDC_ERASE, change.erase);
-  SetEnabled(dialog, IDC_PREVIOUS, change.previous);
-  SetEnabled(dialog, IDC_STOP, change.stop);
-  SetEnabled(dialog, IDC_ERASE_EXIT, change.exit);
-  if (change.caption) ::SetDlgItemTextA(dialog, IDC_PROGRESS_CAPTION, change.caption);
-  if (change.percentText) ::SetDlgItemTextA(dialog, IDC_PERCENT, change.percentText);
-  if (change.percentVisible != Switch::Keep) {
-    ::ShowWindow(::GetDlgItem(dialog, IDC_PERCENT),
-                 change.percentVisible == Switch::On ? SW_SHOW : SW_HIDE);
-  }
-}
 
 const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
     OnMessage(WM_SYSCOMMAND, &CEncryptionDlg::OnSysCommand),
@@ -51,6 +28,7 @@ const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
     OnClicked(IDC_ERASE_HELP, &CEncryptionDlg::OnHelpIcon),
     OnMessage(WM_HELP, &CEncryptionDlg::OnHelpInfo),
     OnMessage(WM_ERASESTATUS, &CEncryptionDlg::OnEraseStatus),
+    OnMessage(WM_ERASEPROGRESS, &CEncryptionDlg::OnEraseProgress),
 };
 
 CEncryptionDlg::CEncryptionDlg() : CDialog(IDD_ERASE) {}
@@ -96,6 +74,8 @@ BOOL CEncryptionDlg::OnInitDialog() {
   tooltip_.AddToolText(stop_, "Stops Erasing process");
   tooltip_.AddToolText(exit_, "Exits Kestrelle Data Sanitizer");
 
+  windows_ = FindWindows();
+
   HICON icon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_PROGRAM));
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -108,6 +88,23 @@ BOOL CEncryptionDlg::OnInitDialog() {
   return FALSE;
 }
 
+EraseWindows CEncryptionDlg::FindWindows() const {
+  EraseWindows w;
+  HWND dialog = GetSafeHwnd();
+  w.dialog = dialog;
+  for (int m = 0; m < kEraseMethodCount; ++m) {
+    w.radios[static_cast<std::size_t>(m)] = ::GetDlgItem(dialog, IDC_METHOD_FIRST + m);
+  }
+  w.erase = erase_.GetSafeHwnd();
+  w.previous = previous_.GetSafeHwnd();
+  w.stop = stop_.GetSafeHwnd();
+  w.exit = exit_.GetSafeHwnd();
+  w.caption = progressCaption_.GetSafeHwnd();
+  w.percent = percent_.GetSafeHwnd();
+  w.progress = progress_.GetSafeHwnd();
+  return w;
+}
+
 bool CEncryptionDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return DispatchMessageMap(*this, kMessageMap, message, wParam, lParam, result) ||
          CDialog::OnWndMsg(message, wParam, lParam, result);
@@ -118,7 +115,9 @@ std::optional<LRESULT> CEncryptionDlg::OnSysCommand(WPARAM command, LPARAM) {
   return std::nullopt;
 }
 
-void CEncryptionDlg::OnMethod(UINT id) { MethodFromRadioId(static_cast<int>(id), &method_); }
+void CEncryptionDlg::OnMethod(UINT id) {
+  if (const auto method = MethodOfRadio(static_cast<int>(id))) method_ = *method;
+}
 
 int CEncryptionDlg::Ask(const char* text, UINT type) {
   return ::MessageBoxA(GetSafeHwnd(), text, kProgramTitle, type);
@@ -133,7 +132,7 @@ void CEncryptionDlg::ReleaseWorker() {
 }
 
 void CEncryptionDlg::WaitForRunEnd() {
-  if (m_pWorker) m_pWorker->WaitForRunEnd();
+  if (m_pWorker) m_pWorker->WaitForRunEnd(GetSafeHwnd());
 }
 
 void CEncryptionDlg::OnErase() {
@@ -146,8 +145,9 @@ void CEncryptionDlg::OnErase() {
 
   auto* worker = AfxBeginThread<CMyThread>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
   if (!worker) return;  // nothing has changed yet
-  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::EraseConfirmed);
-  worker->SetJob({this, method_, physical_ ? deviceName_ : displayText_});
+  windows_.Apply(EraseEvent::EraseConfirmed);
+  worker->SetJob({windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_,
+                  makeDevice_});
   m_pWorker = worker;
   g_eraseRunning = true;
   worker->ResumeThread();
@@ -160,7 +160,7 @@ void CEncryptionDlg::OnStop() {
     m_continueErase = 0;
     stop_.EnableWindow(false);
     ReleaseWorker();
-    ApplyEraseEvent(GetSafeHwnd(), EraseEvent::StopConfirmed);
+    windows_.Apply(EraseEvent::StopConfirmed);
   } else {
     ReleaseWorker();
   }
@@ -178,7 +178,7 @@ void CEncryptionDlg::OnExit() {
     return;
   }
   m_continueErase = 0;
-  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::ExitConfirmed);
+  windows_.Apply(EraseEvent::ExitConfirmed);
   ReleaseWorker();
   // A stopped run may still be finishing its chunk: it uses this dialog.
   WaitForRunEnd();
@@ -192,11 +192,9 @@ std::optional<LRESULT> CEncryptionDlg::OnClose(WPARAM, LPARAM) {
 
 void CEncryptionDlg::OnPrevious() {
   WaitForRunEnd();
-  ApplyEraseEvent(GetSafeHwnd(), EraseEvent::PreviousPressed);
+  windows_.Apply(EraseEvent::PreviousPressed);
+  end_ = End::Previous;
   EndDialog(IDCANCEL);
-  SelectDriveDialog dialog;
-  AfxGetApp()->set_main_window(&dialog);
-  dialog.DoModal();
 }
 
 void CEncryptionDlg::OnHelpIcon() {
@@ -224,6 +222,11 @@ std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
   return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, 0) ? TRUE : FALSE;
 }
 
+std::optional<LRESULT> CEncryptionDlg::OnEraseProgress(WPARAM percent, LPARAM) {
+  ShowPercent(windows_.progress, windows_.percent, static_cast<int>(percent));
+  return 0;
+}
+
 std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
   switch (static_cast<StatusKind>(kind)) {
@@ -231,17 +234,17 @@ std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam)
       return Ask(text, MB_OKCANCEL | MB_ICONQUESTION);
     case StatusKind::Notice: {
       const int answer = Ask(text, MB_OK | MB_ICONEXCLAMATION);
-      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Notice);
+      windows_.Apply(EraseEvent::Notice);
       return answer;
     }
     case StatusKind::Error:
       return Ask(text, MB_OK | MB_ICONHAND);
     case StatusKind::Reset:
-      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Reset);
+      windows_.Apply(EraseEvent::Reset);
       return lParam;
     case StatusKind::Abandoned: {
       const int answer = Ask(text, MB_OK | MB_ICONHAND);
-      ApplyEraseEvent(GetSafeHwnd(), EraseEvent::Abandoned);
+      windows_.Apply(EraseEvent::Abandoned);
       return answer;
     }
   }

@@ -1,20 +1,25 @@
 // The erase dialog: the user picks one of the nine methods, confirms, and
-// follows the run; Stop, Exit and close hold the worker while they ask.
+// follows the run; Stop, Exit and close hold the worker while they ask. It
+// ends with Previous or Exit; the shell opens what follows.
 #pragma once
 
 #include <windows.h>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/dialog_tooltip.h"
+#include "erase/device.h"
 #include "erase/drive_selection.h"
 #include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
+#include "erase/win/erase_windows.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
+#include "ui/dialog_tooltip.h"
 
 namespace blanquet {
 
@@ -26,10 +31,6 @@ constexpr const char* kEraseQuestion =
 constexpr const char* kStopQuestion = "Do You Really Want To Stop?";
 constexpr const char* kStopFirst = "Please stop the running process first";
 
-// Applies an event's row of the control table to the dialog's windows; the
-// worker calls it too, for the reset at the end of its run.
-void ApplyEraseEvent(HWND dialog, EraseEvent event);
-
 class CEncryptionDlg : public CDialog {
  public:
   CEncryptionDlg();
@@ -37,7 +38,15 @@ class CEncryptionDlg : public CDialog {
   // Set by the select-drive dialog before the dialog runs.
   void SetDriveSelection(const DriveSelection& selection);
 
-  std::atomic<int>& continue_erase() { return m_continueErase; }
+  // The device the runs write to: the raw Windows device unless this makes
+  // another (a test's device).
+  void set_device_factory(std::function<std::unique_ptr<EraseDevice>()> make) {
+    makeDevice_ = std::move(make);
+  }
+
+  // How the dialog ended: Previous leads back to drive selection.
+  enum class End { Exit, Previous };
+  End end() const { return end_; }
 
   bool PreTranslateMessage(MSG* msg) override;
 
@@ -51,6 +60,7 @@ class CEncryptionDlg : public CDialog {
   std::optional<LRESULT> OnClose(WPARAM, LPARAM);
   std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM info);
   std::optional<LRESULT> OnEraseStatus(WPARAM kind, LPARAM text);
+  std::optional<LRESULT> OnEraseProgress(WPARAM percent, LPARAM);
   void OnMethod(UINT id);
   void OnErase();
   void OnStop();
@@ -64,6 +74,8 @@ class CEncryptionDlg : public CDialog {
   // A new run, a new screen or the end only after the last run has ended.
   void WaitForRunEnd();
   int Ask(const char* text, UINT type);
+  // The windows the worker and the control table change, by handle.
+  EraseWindows FindWindows() const;
 
   static const MessageMapEntry<CEncryptionDlg> kMessageMap[];
 
@@ -84,6 +96,9 @@ class CEncryptionDlg : public CDialog {
   CProgressCtrl progress_;
   CButton firstRadio_;
   CStatic progressCaption_;
+  EraseWindows windows_;
+  End end_ = End::Exit;
+  std::function<std::unique_ptr<EraseDevice>()> makeDevice_;
 };
 
 }  // namespace blanquet

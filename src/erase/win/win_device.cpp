@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "base/device_path.h"
+
 namespace blanquet {
 namespace {
 
@@ -24,9 +26,18 @@ std::uint64_t LengthOf(HANDLE handle) {
   return 0;
 }
 
-}  // namespace
+// The system's text for an error, without the line break it ends in.
+std::string SystemErrorText(DWORD error) {
+  char text[512] = {};
+  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, text, sizeof text, nullptr);
+  std::string result(text, length);
+  while (!result.empty() && (result.back() == '\n' || result.back() == '\r')) result.pop_back();
+  if (result.empty()) result = "system error " + std::to_string(error);
+  return result;
+}
 
-std::string WinDevice::DevicePath(const std::string& name) { return "\\\\.\\" + name; }
+}  // namespace
 
 bool WinDevice::IsDriveLetter(const std::string& name) {
   return name.size() == 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
@@ -77,6 +88,7 @@ bool WinDevice::OpenForWriting(const std::string& name) {
   device_.Reset(::CreateFileA(DevicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   if (!device_) return false;
+  position_ = 0;
   if (IsDriveLetter(name)) {
     // Windows refuses writes to the sectors of a mounted volume: lock it
     // and dismount it; closing the handle gives it back. Either may fail on
@@ -90,29 +102,46 @@ bool WinDevice::OpenForWriting(const std::string& name) {
   return true;
 }
 
-bool WinDevice::Seek(std::uint64_t offset) {
-  LONG high = static_cast<LONG>(offset >> 32);
-  ::SetLastError(NO_ERROR);  // a low part of 0xFFFFFFFF is no failure by itself
-  const DWORD low = ::SetFilePointer(device_.Get(), static_cast<LONG>(offset & 0xFFFFFFFFu), &high,
-                                     FILE_BEGIN);
-  return !(low == INVALID_SET_FILE_POINTER && ::GetLastError() != NO_ERROR);
-}
-
-bool WinDevice::Write(const std::uint8_t* data, std::size_t bytes) {
+bool WinDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
+  // A pass writes the device from its start to its end: after the pass's
+  // first write every write begins where the last one ended, and goes out
+  // as a plain sequential write, one call, with no seek before it. (Under
+  // Wine a write that carries its offset costs a round trip to the server.)
+  if (offset != position_) {
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(device_.Get(), to, nullptr, FILE_BEGIN)) {
+      position_ = kUnknownPosition;
+      return Failed(::GetLastError());
+    }
+    position_ = offset;
+  }
   while (bytes > 0) {
     DWORD written = 0;
-    if (!::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, nullptr) ||
-        written == 0) {
-      return false;
-    }
+    const BOOL ok = ::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, nullptr);
+    position_ += written;
+    if (!ok) return Failed(::GetLastError());
+    if (written == 0) return Failed(ERROR_HANDLE_EOF);  // nothing written: the device's end
     data += written;
     bytes -= written;
   }
   return true;
 }
 
-bool WinDevice::Flush() { return ::FlushFileBuffers(device_.Get()) != 0; }
+bool WinDevice::Flush() {
+  return ::FlushFileBuffers(device_.Get()) != 0 || Failed(::GetLastError());
+}
 
-void WinDevice::Close() { device_.Reset(); }
+SystemError WinDevice::LastError() const { return lastError_; }
+
+bool WinDevice::Failed(DWORD error) {
+  lastError_ = {static_cast<std::uint32_t>(error), SystemErrorText(error)};
+  return false;
+}
+
+void WinDevice::Close() {
+  device_.Reset();
+  position_ = kUnknownPosition;
+}
 
 }  // namespace blanquet

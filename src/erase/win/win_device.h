@@ -15,18 +15,23 @@ class WinDevice : public EraseDevice {
   void CloseQuery() override;
   bool IsOpticalDrive(const std::string& name) override;
   bool OpenForWriting(const std::string& name) override;
-  bool Seek(std::uint64_t offset) override;
-  bool Write(const std::uint8_t* data, std::size_t bytes) override;
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) override;
   bool Flush() override;
   void Close() override;
+  SystemError LastError() const override;
 
-  // "\\.\" followed by the device name.
-  static std::string DevicePath(const std::string& name);
   // True for a drive letter and its colon, such as "K:".
   static bool IsDriveLetter(const std::string& name);
 
  private:
+  // Keeps `error` (from GetLastError) as the last error; returns false.
+  bool Failed(DWORD error);
+
+  static constexpr std::uint64_t kUnknownPosition = ~std::uint64_t{0};
+
   std::string name_;
+  SystemError lastError_;
+  std::uint64_t position_ = kUnknownPosition;  // where the next sequential write goes
   UniqueFileHandle query_;
   UniqueFileHandle device_;
 };

@@ -2,61 +2,62 @@
 
 #include <commctrl.h>
 
-#include "app/resource.h"
 #include "erase/eraser.h"
 #include "erase/win/dialog_observer.h"
-#include "erase/win/erase_dialog.h"
 #include "erase/win/win_device.h"
 
 namespace blanquet {
 
-CMyThread::CMyThread()
-    : rested_(::CreateEventA(nullptr, FALSE, FALSE, nullptr)),
-      gate_([event = rested_.Get()] { ::SetEvent(event); }) {}
+CMyThread::CMyThread() : ended_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
 
 int CMyThread::Run() {
-  HWND dialog = job_.dialog->GetSafeHwnd();
-  HWND progress = ::GetDlgItem(dialog, IDC_PROGRESS);
-  ::SendMessageA(progress, PBM_SETRANGE, 0, 0x630000);  // 0 to 99
-  ::SendMessageA(progress, PBM_SETSTEP, 1, 0);
-  HWND percent = ::GetDlgItem(dialog, IDC_PERCENT);
+  const EraseWindows& windows = job_.windows;
+  ::SendMessageA(windows.progress, PBM_SETRANGE, 0, 0x630000);  // 0 to 99
+  ::SendMessageA(windows.progress, PBM_SETSTEP, 1, 0);
 
   {
-    WinDevice device;
-    DeviceEraser eraser(device);
-    DialogObserver observer(dialog, progress, percent, job_.dialog->continue_erase(), gate_);
-    eraser.Erase(job_.method, job_.deviceName, observer);
+    std::unique_ptr<EraseDevice> device =
+        job_.makeDevice ? job_.makeDevice() : std::make_unique<WinDevice>();
+    DialogObserver observer(windows.dialog, windows.progress, windows.percent,
+                            *job_.continueErase, gate_);
+    DeviceEraser(*device).Erase(job_.method, job_.deviceName, observer);
   }
 
-  ::SendMessageA(progress, PBM_SETPOS, 0, 0);
-  ApplyEraseEvent(dialog, EraseEvent::RunEnded);
+  ::SendMessageA(windows.progress, PBM_SETPOS, 0, 0);
+  windows.Apply(EraseEvent::RunEnded);
   gate_.EndRun();
+  ::SetEvent(ended_.Get());
   return CWinThread::Run();
 }
 
-template <class Done>
-void CMyThread::HandleSentMessagesUntil(Done done) {
-  HANDLE event = rested_.Get();
-  while (!done()) {
-    const DWORD woke = ::MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE);
-    if (woke == WAIT_OBJECT_0 + 1) {
-      MSG msg;
-      ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    } else if (woke == WAIT_FAILED) {
-      ::Sleep(1);
-    }
-  }
-}
-
-void CMyThread::Hold() {
-  gate_.Close();
-  HandleSentMessagesUntil([this] { return gate_.WorkerAtRest(); });
-}
+void CMyThread::Hold() { gate_.Close(); }
 
 void CMyThread::Release() { gate_.Open(); }
 
-void CMyThread::WaitForRunEnd() {
-  HandleSentMessagesUntil([this] { return gate_.RunEnded(); });
+void CMyThread::WaitForRunEnd(HWND dialog) {
+  if (gate_.RunEnded()) return;
+  // No click may start anything meanwhile; the dialog still paints, and the
+  // boxes the run sends before it ends still show and take their answer.
+  const bool wasEnabled = !::EnableWindow(dialog, FALSE);
+  HANDLE ended = ended_.Get();
+  bool quit = false;
+  int quitCode = 0;
+  while (!quit && ::MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_ALLINPUT) ==
+                      WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        quit = true;
+        quitCode = static_cast<int>(msg.wParam);
+        break;
+      }
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+  }
+  // The program ends: the quit message goes on to the loops outside.
+  if (quit) ::PostQuitMessage(quitCode);
+  ::EnableWindow(dialog, wasEnabled);
 }
 
 }  // namespace blanquet

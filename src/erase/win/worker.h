@@ -6,22 +6,30 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "base/win/unique_handle.h"
+#include "erase/device.h"
 #include "erase/gate.h"
 #include "erase/methods.h"
+#include "erase/win/erase_windows.h"
 #include "framework/win/thread.h"
 
 namespace blanquet {
 
-class CEncryptionDlg;
-
-// What the dialog gives the worker.
+// What the dialog gives the worker: the windows it updates and sends its
+// status messages to, the dialog's continue flag, the method and the device.
 struct EraseJob {
-  CEncryptionDlg* dialog = nullptr;
+  EraseWindows windows;
+  std::atomic<int>* continueErase = nullptr;
   EraseMethod method = FastZeroWrite;
   std::string deviceName;  // opened as "\\.\" + deviceName
+  // The device the run writes to: the raw Windows device unless this makes
+  // another (a test's device).
+  std::function<std::unique_ptr<EraseDevice>()> makeDevice;
 };
 
 class CMyThread : public CWinThread {
@@ -36,21 +44,21 @@ class CMyThread : public CWinThread {
   int Run() override;
   int ExitInstance() override { return CWinThread::ExitInstance(); }
 
-  // Called on the dialog's thread, always in pairs. Hold returns once the
-  // worker waits at its gate between two chunks or has ended its run; the
-  // dialog's thread handles the worker's messages meanwhile.
+  // Called on the dialog's thread, always in pairs, around a question to
+  // the user. Hold returns at once, so that the question shows at once even
+  // while a write stalls: a write under way completes, and the worker then
+  // waits at its gate, before its next write or status message, until
+  // Release.
   void Hold();
   void Release();
-  // Returns once the run, its last messages and the controls' reset are done.
-  void WaitForRunEnd();
+  // Returns once the run, its last messages and the controls' reset are
+  // done. Meanwhile `dialog` is disabled but paints, and the run's last
+  // boxes show.
+  void WaitForRunEnd(HWND dialog);
 
  private:
-  // Waits, handling the messages other threads send to this one, until `done`.
-  template <class Done>
-  void HandleSentMessagesUntil(Done done);
-
   EraseJob job_;
-  UniqueHandle rested_;  // set by the worker each time it comes to rest
+  UniqueHandle ended_;  // set when the run has ended
   EraseGate gate_;
 };
 

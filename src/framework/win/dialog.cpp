@@ -62,6 +62,10 @@ INT_PTR CDialog::DoModal() {
   running_ = false;
 
   if (owner) ::EnableWindow(owner, TRUE);
+  // A run ended by EndDialog returns to its caller, which decides what comes
+  // next (the next dialog of a chain, or the end of the program): its window
+  // goes without ending the program, even as the main window.
+  if (ended_ && app && app->main_window() == this) app->set_main_window(nullptr);
   if (hwnd_) {
     ::SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -109,6 +113,25 @@ bool CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
   return false;
 }
 
+namespace {
+
+BOOL CALLBACK ReleasePicture(HWND child, LPARAM) {
+  char name[16] = {};
+  ::GetClassNameA(child, name, sizeof name);
+  const LONG_PTR style = ::GetWindowLongPtrA(child, GWL_STYLE);
+  if (::lstrcmpiA(name, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+    // Taken out of the control first, so that nothing is deleted twice.
+    const auto bitmap =
+        reinterpret_cast<HGDIOBJ>(::SendMessageA(child, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (bitmap != nullptr) ::DeleteObject(bitmap);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void CDialog::ReleasePictures(HWND dialog) { ::EnumChildWindows(dialog, &ReleasePicture, 0); }
+
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* self = reinterpret_cast<CDialog*>(lParam);
@@ -121,10 +144,12 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 
   LRESULT result = 0;
   const bool handled = self->OnWndMsg(message, wParam, lParam, &result);
+  if (message == WM_DESTROY) ReleasePictures(hwnd);
   if (message == WM_NCDESTROY) {
     ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;
-    // The dialog that is the program's main window has gone: the program ends.
+    // The program's main window was destroyed while it ran (not ended by
+    // EndDialog): the program ends.
     CWinApp* app = AfxGetApp();
     if (app && app->main_window() == self) {
       app->set_main_window(nullptr);

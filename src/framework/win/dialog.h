@@ -1,7 +1,9 @@
 // Modal dialogs built from a dialog template. DoModal creates the dialog
 // and runs its own message loop, in which every message of the thread
 // passes PreTranslateMessage before it is dispatched; EndDialog hides the
-// dialog at once and ends the loop when the current handler returns.
+// dialog at once and ends the loop when the current handler returns. The
+// caller of DoModal decides what follows: a main window ended by EndDialog
+// does not end the program by itself.
 #pragma once
 
 #include <windows.h>
@@ -64,6 +66,11 @@ class CDialog : public CWnd {
   virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
+  // The bitmaps a dialog's picture controls show came from its template and
+  // belong to the dialog: the controls do not delete them, so each dialog
+  // deletes them when it is destroyed (a chain of dialogs would otherwise
+  // leave three behind at every round trip).
+  static void ReleasePictures(HWND dialog);
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   UINT templateId_;

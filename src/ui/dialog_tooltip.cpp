@@ -1,4 +1,4 @@
-#include "app/dialog_tooltip.h"
+#include "ui/dialog_tooltip.h"
 
 namespace blanquet {
 

@@ -1,7 +1,7 @@
-#include "app/skin_activation.h"
+#include "ui/skin_activation.h"
 
 #include "app/paths.h"
-#include "app/resource.h"
+#include "ui/resource.h"
 #include "framework/win/app.h"
 #include "skin/win/activation.h"
 

@@ -1,7 +1,7 @@
-#include "app/about_dialog.h"
+#include "ui/about_dialog.h"
 
-#include "app/resource.h"
 #include "framework/win/app.h"
+#include "ui/resource.h"
 
 namespace blanquet {
 
