@@ -71,6 +71,13 @@ std::string BoxText(HWND box);
 void ClickWindow(HWND window);
 void ClickScreen(POINT point);
 
+// The screen point in the middle of the part of a window's caption that
+// answers WM_NCHITTEST with `hit` (HTCLOSE, HTMINBUTTON...), searched from
+// the right along the caption's middle; false when there is none.
+bool FindCaptionHit(HWND window, int hit, POINT* found);
+// Clicks the caption button `hit` with the mouse; false when there is none.
+bool ClickCaptionButton(HWND window, int hit);
+
 // The drive tree (and list) of another process, read through memory in that process.
 class RemoteTree {
  public:

@@ -4,10 +4,12 @@
 //   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
-// drive K:. With --shots it only takes the pictures of both dialogs, as
-// select-drive.bmp and erase.bmp in the Linux folder DIR. With --time-erase
-// it erases K: once with Fast Zero Write and prints the seconds from the
-// answer to the erase question to the completion box (bench/gui-vs-console).
+// drive K:. With --shots it only takes the pictures of both dialogs (the
+// erase dialog also during a run), the About box and a message box, as
+// select-drive.bmp, erase.bmp, erase-running.bmp, about.bmp and
+// message-box.bmp in the Linux folder DIR. With --time-erase it erases K:
+// once with Fast Zero Write and prints the seconds from the answer to the
+// erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
 
 #include <cstdio>
@@ -382,6 +384,21 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   HWND erase = OpenEraseDialog(select);
   ::Sleep(500);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
+  // A run of Gutmann's passes on K:, with its question box on the way,
+  // pictured a little way in and then stopped.
+  Click(erase, 1062, "Peter Guttman");
+  Click(erase, 1028, "Erase");
+  if (HWND box = WaitForBox(app.pid())) {
+    ::Sleep(300);
+    report.Check(SaveWindowPicture(box, dir + "\\message-box.bmp"), "the message box picture");
+    Answer(box, IDYES, "Erase asks first");
+  }
+  if (WaitForPercentAbove(erase, 2, kRunSeconds)) {
+    report.Check(SaveWindowPicture(erase, dir + "\\erase-running.bmp"), "the running picture");
+  }
+  Click(erase, 1013, "Stop");
+  ExpectBox("Do You Really Want To Stop?", IDYES, "Stop asks");
+  ExpectBox("Erasing of drive K: aborted", IDOK, "Yes ends the run");
   app.Kill();
   return report.failures() == 0 ? 0 : 1;
 }
@@ -606,8 +623,8 @@ int main(int argc, char** argv) {
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
   report.Check(IsVisible(fresh), "No keeps the dialog");
-  ::PostMessageA(fresh, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "closing the window asks the same");
+  if (!ClickCaptionButton(fresh, HTCLOSE)) report.Fatal("the caption has a close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "its caption's close button asks the same");
   report.Check(IsVisible(fresh), "No keeps it again");
 
   // --- A drive whose writes fail: L: is mapped to an image that is not
@@ -632,8 +649,8 @@ int main(int argc, char** argv) {
   CheckIdleControls(second, "after the write failure");
 
   // --- Exit from the erase dialog's close box ends the program.
-  ::PostMessageA(second, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the erase dialog asks");
+  if (!ClickCaptionButton(second, HTCLOSE)) report.Fatal("the erase dialog's close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "the erase dialog's close button asks");
   DWORD code = 0;
   report.Check(app.WaitForExit(kStepSeconds, &code), "Yes ends the program");
 

@@ -326,6 +326,7 @@ void SkinManager::RefreshMetrics() {
   m.dark_shadow = m.colours[COLOR_3DDKSHADOW];
   m.face_brush.Reset(::CreateSolidBrush(m.colours[COLOR_BTNFACE]));
   m.child_dialog_brush.Reset();
+  m.caption_shapes.Clear();
 }
 
 LRESULT CALLBACK SkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,7 @@
 
 #include "base/geometry.h"
 #include "base/win/gdi.h"
+#include "skin/frame_shape.h"
 #include "skin/owner.h"
 #include "skin/schema.h"
 #include "skin/skin_class.h"
@@ -57,6 +58,9 @@ struct SkinMetrics {
   UniqueBrush face_brush;  // colour 15
   // The background of dialogs that are child controls, made on first use.
   UniqueBrush child_dialog_brush;
+  // The shapes cut from the caption image, one per top border height and
+  // kind of caption, made on first use.
+  CaptionShapeCache caption_shapes;
 
   SkinMetrics();
   // The skin's colour `index`, or kNoSkinColour.
