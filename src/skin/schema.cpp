@@ -237,8 +237,8 @@ std::vector<std::string> SkinSchema::ImageFileNames() const {
   std::vector<std::string> names;
   for (const auto& entry : values_) {
     const SkinPropertyValue& value = entry.second;
-    const bool image = (value.property_id >= kTmtImageFile &&
-                        value.property_id <= kTmtGlyphImageFile);
+    const bool image =
+        (value.property_id >= kTmtImageFile && value.property_id <= kTmtGlyphImageFile);
     if (image && value.type == SkinTypeCode::kString && !value.AsString().empty()) {
       names.push_back(value.AsString());
     }
