@@ -155,6 +155,15 @@ bool SkinManager::LoadSkin(const std::string& module_path, const std::string& in
     return false;
   }
   schema_->Load(file_);
+  // A skin that names images it does not carry would leave holes where its
+  // frames and buttons belong: it is refused like a damaged file, and the
+  // windows stay with the system's drawing.
+  for (const std::string& image : schema_->ImageFileNames()) {
+    if (!file_.HasImage(image)) {
+      Fail(was_enabled);
+      return false;
+    }
+  }
   enabled_ = true;
   ApplyLoaded();
   NotifyChange(was_enabled, true);

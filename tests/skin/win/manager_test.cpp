@@ -138,6 +138,7 @@ TEST(SkinManager, FilesThatAreNoSkinLeaveStandardDrawing) {
       {truncated, ""},
       {no_ini, ""},
       {VORAVAZ_PATH, "Missing.ini"},
+      {OFFICE2007_PATH, "Gaps.ini"},  // names a bitmap the file lacks
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
