@@ -6,6 +6,7 @@
 
 #include "base/mul_div.h"
 #include "skin/owner.h"
+#include "skin/property_ids.h"
 #include "skin/text_scan.h"
 
 namespace blanquet {
@@ -230,6 +231,21 @@ void SkinSchema::LoadLine(std::string_view line, std::uint32_t& section_key) {
   stored.property_id = property->id;
   stored.schema = this;
   stored.value = std::move(*value);
+}
+
+std::vector<std::string> SkinSchema::ImageFileNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : values_) {
+    const SkinPropertyValue& value = entry.second;
+    const bool image =
+        (value.property_id >= kTmtImageFile && value.property_id <= kTmtGlyphImageFile);
+    if (image && value.type == SkinTypeCode::kString && !value.AsString().empty()) {
+      names.push_back(value.AsString());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 const SkinPropertyValue* SkinSchema::FindValue(std::uint32_t class_hash, int part, int state,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "base/geometry.h"
 #include "skin/schema_tables.h"
@@ -122,6 +123,9 @@ class SkinSchema {
   bool PrepareAlphaImages() const { return flavour_ == SkinFlavour::kDefault; }
   const SkinOwner* owner() const { return owner_; }
   std::size_t ValueCount() const { return values_.size(); }
+  // Every image the text names (IMAGEFILE, IMAGEFILE1 to 5, STOCKIMAGEFILE,
+  // GLYPHIMAGEFILE), each name once, sorted.
+  std::vector<std::string> ImageFileNames() const;
 
  private:
   void LoadLine(std::string_view line, std::uint32_t& section_key);

@@ -207,6 +207,31 @@ void ClickWindow(HWND window) {
   ClickScreen(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
+bool FindCaptionHit(HWND window, int hit, POINT* found) {
+  RECT r;
+  if (!::GetWindowRect(window, &r)) return false;
+  const int y = r.top + 14;  // across the caption buttons, below the top frame
+  auto hit_at = [&](int x) {
+    return ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit;
+  };
+  for (int x = r.right - 1; x > r.left; --x) {
+    if (!hit_at(x)) continue;
+    int left = x;
+    while (left > r.left && hit_at(left - 1)) --left;
+    *found = POINT{(left + x) / 2, y};
+    return true;
+  }
+  return false;
+}
+
+bool ClickCaptionButton(HWND window, int hit) {
+  Activate(window);
+  POINT point{};
+  if (!FindCaptionHit(window, hit, &point)) return false;
+  ClickScreen(point);
+  return true;
+}
+
 RemoteTree::RemoteTree(HANDLE process, HWND tree) : process_(process), tree_(tree) {
   remote_ = ::VirtualAllocEx(process_, nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
 }

@@ -79,6 +79,13 @@ void Activate(HWND window);
 // A key pressed and let go, sent to the window that has the focus.
 void PressKey(WORD key);
 
+// The screen point in the middle of the part of a window's caption that
+// answers WM_NCHITTEST with `hit` (HTCLOSE, HTMINBUTTON...), searched from
+// the right along the caption's middle; false when there is none.
+bool FindCaptionHit(HWND window, int hit, POINT* found);
+// Clicks the caption button `hit` with the mouse; false when there is none.
+bool ClickCaptionButton(HWND window, int hit);
+
 // The drive tree (and list) of another process, read through memory in that process.
 class RemoteTree {
  public:

@@ -4,10 +4,12 @@
 //   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
-// drive K:. With --shots it only takes the pictures of both dialogs, as
-// select-drive.bmp and erase.bmp in the Linux folder DIR, and of each with a
-// tip shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases
-// K: once with Fast Zero Write and prints the seconds from the answer to the
+// drive K:. With --shots it only takes the pictures of both dialogs (the
+// erase dialog also during a run), the About box and a message box, as
+// select-drive.bmp, erase.bmp, erase-running.bmp, about.bmp and
+// message-box.bmp in the Linux folder DIR, and of each dialog with a tip
+// shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases K:
+// once with Fast Zero Write and prints the seconds from the answer to the
 // erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
 
@@ -16,11 +18,17 @@
 #include <string>
 #include <vector>
 
+#include <psapi.h>
+
 #include "erase/patterns.h"
+#include "skin/pe_imports.h"
+#include "tests/gui_counts.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/tips.h"
 
 using namespace e2e;
+using blanquet::testing::CountGuiObjects;
+using blanquet::testing::GuiCounts;
 
 namespace {
 
@@ -29,6 +37,7 @@ constexpr double kStartSeconds = 90;  // the first start of WMI in a new prefix 
 constexpr double kStepSeconds = 20;
 constexpr double kRunSeconds = 240;
 constexpr int kRoundTrips = 50;
+constexpr int kLevelTrips = 20;  // round trips over which nothing may leak
 constexpr const char* kEraseQuestionText =
     "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
     "after this operation.\n\n Are you sure you want to proceed?";
@@ -200,6 +209,36 @@ bool HelpWindowOpens() {
   return titled;
 }
 
+// Whether some import of `library` in the module `module` of `process`
+// leads into the process's own program file.
+bool ImportsLeadInto(HANDLE process, const char* module, const char* library) {
+  HMODULE modules[512];
+  DWORD needed = 0;
+  if (!::EnumProcessModules(process, modules, sizeof modules, &needed)) return false;
+  MODULEINFO program{}, target{};
+  bool found = false;
+  for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 512; ++i) {
+    char name[MAX_PATH] = {};
+    ::GetModuleBaseNameA(process, modules[i], name, MAX_PATH);
+    if (i == 0) ::GetModuleInformation(process, modules[i], &program, sizeof program);
+    if (_stricmp(name, module) == 0) {
+      found = ::GetModuleInformation(process, modules[i], &target, sizeof target) != 0;
+    }
+  }
+  if (!found) return false;
+  std::vector<std::uint8_t> image(target.SizeOfImage);
+  SIZE_T read = 0;
+  ::ReadProcessMemory(process, target.lpBaseOfDll, image.data(), image.size(), &read);
+  const auto first = reinterpret_cast<std::uintptr_t>(program.lpBaseOfDll);
+  const std::uintptr_t last = first + program.SizeOfImage;
+  bool leads = false;
+  blanquet::ForEachImportSlot(image.data(), read, library,
+                              [&](std::size_t, std::uint64_t value) {
+                                leads = leads || (value >= first && value < last);
+                              });
+  return leads;
+}
+
 HWND FindSelectDialog(double seconds) {
   HWND select = WaitForWindow(app.pid(), IsSelectDriveDialog, seconds);
   if (!select) report.Fatal("the select-drive dialog appears");
@@ -300,6 +339,17 @@ void CheckSelectDriveDialog(HWND select, const std::string& which) {
                    (rows.empty() ? std::string("no rows") : rows[0]));
 }
 
+// The program's GDI and USER objects once the dialog `select` is drawn and
+// the program waits for input.
+GuiCounts SettledGuiCounts(HWND select) {
+  ::WaitForInputIdle(app.process(), 5000);
+  ::RedrawWindow(select, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  DWORD_PTR ignored = 0;
+  ::SendMessageTimeoutA(select, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  ::Sleep(300);
+  return CountGuiObjects(app.process());
+}
+
 // The user who changes their mind, `times` over: K:\, Next, Yes, and
 // Previous. Every screen is a new dialog; returns the last select-drive
 // dialog.
@@ -345,6 +395,22 @@ int TakeShots(const std::string& exe, const std::string& dir) {
   ::Sleep(700);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
   TakeTipShot(erase, 1028, dir + "\\erase-tip.bmp");
+  // A run of Gutmann's passes on K:, with its question box on the way,
+  // pictured a little way in and then stopped.
+  Click(erase, 1062, "Peter Guttman");
+  Click(erase, 1028, "Erase");
+  if (HWND box = WaitForBox(app.pid())) {
+    ::Sleep(300);
+    report.Check(SaveWindowPicture(box, dir + "\\message-box.bmp"), "the message box picture");
+    Answer(box, IDYES, "Erase asks first");
+    MovePointer(POINT{0, 0});  // no tip in the running picture
+  }
+  if (WaitForPercentAbove(erase, 2, kRunSeconds)) {
+    report.Check(SaveWindowPicture(erase, dir + "\\erase-running.bmp"), "the running picture");
+  }
+  Click(erase, 1013, "Stop");
+  ExpectBox("Do You Really Want To Stop?", IDYES, "Stop asks");
+  ExpectBox("Erasing of drive K: aborted", IDOK, "Yes ends the run");
   app.Kill();
   return report.failures() == 0 ? 0 : 1;
 }
@@ -378,7 +444,7 @@ int TimeErase(const std::string& exe) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: blanquet-e2e BLANQUET_EXE IMAGE [--shots DIR]\n");
+    std::fprintf(stderr, "usage: blanquet-e2e BLANQUET_EXE IMAGE [--standard] [--shots DIR]\n");
     return 2;
   }
   const std::string exe = argv[1];
@@ -392,6 +458,8 @@ int main(int argc, char** argv) {
     app.Kill();
   });
   if (argc >= 5 && std::string(argv[3]) == "--shots") return TakeShots(exe, DosPath(argv[4]));
+  // --standard: the program runs without Voravaz.msstyles beside it.
+  const bool skinned = !(argc >= 4 && std::string(argv[3]) == "--standard");
   if (argc >= 4 && std::string(argv[3]) == "--time-erase") return TimeErase(exe);
 
   const ULONGLONG started = ::GetTickCount64();
@@ -400,6 +468,11 @@ int main(int argc, char** argv) {
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
   HWND select = FindSelectDialog(kStartSeconds);
   report.Equal(TextOf(select), kTitle, "the select-drive dialog's title");
+  // With its skin file the program has redirected the system's colours in
+  // every module: COMCTL32's imports lead into Blanquet.exe.
+  report.Check(ImportsLeadInto(app.process(), "COMCTL32.DLL", "USER32.DLL") == skinned,
+               skinned ? "with the skin file: COMCTL32 asks the skin for its colours"
+                       : "without the skin file: COMCTL32 asks the system");
   {
     if (!second.Start(exe)) report.Fatal("a second Blanquet.exe starts");
     HWND box = WaitForBox(second.pid());
@@ -541,9 +614,22 @@ int main(int argc, char** argv) {
   // --- Back and forth: one modal run at a time, so the last select-drive
   // dialog comes up as whole as the first (nested runs once left the 17th
   // without caption, tree or icon).
+  // Each select-drive dialog loads the skin again: after the first round
+  // trip, twenty more leave the process's GDI and USER objects where they
+  // were.
   {
     const ULONGLONG tripsStarted = ::GetTickCount64();
-    fresh = GoBackAndForth(fresh, kRoundTrips);
+    fresh = GoBackAndForth(fresh, 1);
+    const GuiCounts first = SettledGuiCounts(fresh);
+    fresh = GoBackAndForth(fresh, kLevelTrips);
+    const GuiCounts level = SettledGuiCounts(fresh);
+    report.Check(level.gdi == first.gdi,
+                 std::to_string(kLevelTrips) + " more round trips: GDI objects " +
+                     std::to_string(first.gdi) + ", then " + std::to_string(level.gdi));
+    report.Check(level.user == first.user,
+                 std::to_string(kLevelTrips) + " more round trips: USER objects " +
+                     std::to_string(first.user) + ", then " + std::to_string(level.user));
+    fresh = GoBackAndForth(fresh, kRoundTrips - 1 - kLevelTrips);
     std::printf("%d round trips in %.1f s\n", kRoundTrips,
                 (::GetTickCount64() - tripsStarted) / 1000.0);
     CheckSelectDriveDialog(fresh, "after " + std::to_string(kRoundTrips) + " round trips");
@@ -553,8 +639,8 @@ int main(int argc, char** argv) {
   Click(fresh, 1030, "Exit");
   ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "Exit asks");
   report.Check(IsVisible(fresh), "No keeps the dialog");
-  ::PostMessageA(fresh, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "closing the window asks the same");
+  if (!ClickCaptionButton(fresh, HTCLOSE)) report.Fatal("the caption has a close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDNO, "its caption's close button asks the same");
   report.Check(IsVisible(fresh), "No keeps it again");
 
   // --- A drive whose writes fail: L: is mapped to an image that is not
@@ -579,8 +665,8 @@ int main(int argc, char** argv) {
   CheckIdleControls(second, "after the write failure");
 
   // --- Exit from the erase dialog's close box ends the program.
-  ::PostMessageA(second, WM_CLOSE, 0, 0);
-  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "closing the erase dialog asks");
+  if (!ClickCaptionButton(second, HTCLOSE)) report.Fatal("the erase dialog's close button");
+  ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, "the erase dialog's close button asks");
   DWORD code = 0;
   report.Check(app.WaitForExit(kStepSeconds, &code), "Yes ends the program");
 

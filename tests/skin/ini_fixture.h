@@ -30,8 +30,15 @@ class TextLines : public SkinLineSource {
   std::size_t next_ = 0;
 };
 
+// An image the fake owner hands out: its size and whether it has alpha.
+struct FakeImage {
+  Size size{1, 1};
+  bool alpha = false;
+};
+
 // Owns a schema loaded from text; colours pass through `filter` when set;
-// LoadSkinImage answers with a 1 x 1 image for names in `images`.
+// LoadSkinImage answers for names in `images` (upper case, as the INI
+// text gives them) with an image of that size.
 class FakeOwner : public SkinOwner {
  public:
   explicit FakeOwner(const std::string& ini, SkinScreenInfo screen = {96, 1})
@@ -46,14 +53,15 @@ class FakeOwner : public SkinOwner {
   const SkinSchema* LoadedSchema() const override { return &schema_; }
   std::unique_ptr<SkinImage> LoadSkinImage(const std::string& name) override {
     ++image_loads[name];
-    if (images.count(name) == 0) return nullptr;
-    return std::make_unique<SkinImage>(nullptr, nullptr, Size{1, 1}, false);
+    auto it = images.find(name);
+    if (it == images.end()) return nullptr;
+    return std::make_unique<SkinImage>(nullptr, nullptr, it->second.size, it->second.alpha);
   }
 
   const SkinSchema& schema() const { return schema_; }
 
   Colour (*filter)(Colour) = nullptr;
-  std::map<std::string, int> images;
+  std::map<std::string, FakeImage> images;
   std::map<std::string, int> image_loads;
 
  private:

@@ -101,6 +101,17 @@ TEST(SkinSchemaLoad, LaterLineWinsAndLoadStartsAfresh) {
   EXPECT_NE(schema.FindValue(SkinClassHash("EDIT"), 0, 0, 2401), nullptr);
 }
 
+TEST(SkinSchemaLoad, ImageFileNamesAreEveryImageNamedOnce) {
+  FakeOwner skin(
+      "[Button.PushButton]\nImageFile = Blue\\Push.bmp\nImageFile1 = Blue\\Small.bmp\n"
+      "[Button.PushButton(Hot)]\nImageFile = Blue\\Push.bmp\nGlyphImageFile = Glyph.bmp\n"
+      "[Tab.Body]\nStockImageFile = Page.bmp\nImageFile5 = \n"
+      "[Window]\nTextShadowColor = 1 2 3\nFileName = Push.bmp\n");
+  const std::vector<std::string> expected = {"BLUE\\PUSH.BMP", "BLUE\\SMALL.BMP", "GLYPH.BMP",
+                                             "PAGE.BMP"};
+  EXPECT_EQ(skin.schema().ImageFileNames(), expected);
+}
+
 // One INI line under [Window.Caption] and what it stores.
 struct GrammarCase {
   const char* line;

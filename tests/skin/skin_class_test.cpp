@@ -41,7 +41,7 @@ TEST(SkinClass, WrongTypeRequestDoesNotSpoilTheCache) {
 
 TEST(SkinClass, ImagesLoadOnceEvenWhenMissing) {
   FakeOwner owner("[Button]\n");
-  owner.images["PUSH.BMP"] = 1;
+  owner.images["PUSH.BMP"] = {};
   SkinClass button(owner, "BUTTON");
   const SkinImage* push = button.GetImage("PUSH.BMP");
   ASSERT_NE(push, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 namespace voravaz {
@@ -152,7 +153,7 @@ std::uint8_t Byte(float v) {
 
 }  // namespace
 
-bool Canvas::WriteBmp(const std::string& path) const {
+bool Canvas::WriteBmp(const std::string& path, bool premultiplied) const {
   const std::uint32_t pixel_bytes = static_cast<std::uint32_t>(width_ * height_ * 4);
   std::vector<std::uint8_t> b;
   b.push_back('B');
@@ -175,9 +176,10 @@ bool Canvas::WriteBmp(const std::string& path) const {
     for (int x = 0; x < width_; ++x) {
       const Rgba& p = at(x, y);
       const std::uint8_t a = Byte(p.a * 255);
-      b.push_back(a ? Byte(p.b) : 0);
-      b.push_back(a ? Byte(p.g) : 0);
-      b.push_back(a ? Byte(p.r) : 0);
+      const float k = premultiplied ? p.a : 1.0f;
+      b.push_back(a ? Byte(p.b * k) : 0);
+      b.push_back(a ? Byte(p.g * k) : 0);
+      b.push_back(a ? Byte(p.r * k) : 0);
       b.push_back(a);
     }
   }
@@ -196,6 +198,37 @@ Canvas Stack(const std::vector<Canvas>& frames) {
     y += f.height();
   }
   return out;
+}
+
+Canvas TurnFrames(const Canvas& stacked, int frames) {
+  const int h = stacked.height() / frames;
+  std::vector<Canvas> out;
+  for (int i = 0; i < frames; ++i) {
+    Canvas f(stacked.width(), h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < stacked.width(); ++x) f.at(x, y) = stacked.at(x, i * h + y);
+    }
+    out.push_back(f.Transposed());
+  }
+  return Stack(out);
+}
+
+bool WriteImages(const std::string& dir, const std::vector<Image>& images,
+                 const std::string& resource_prefix, bool premultiplied) {
+  std::string rc = "// Bitmaps of a skin file, written by its art generator.\n";
+  for (const Image& image : images) {
+    if (!image.canvas.WriteBmp(dir + "/" + image.name + ".bmp", premultiplied)) {
+      std::fprintf(stderr, "cannot write %s/%s.bmp\n", dir.c_str(), image.name.c_str());
+      return false;
+    }
+    std::string upper = resource_prefix + image.name;
+    for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+    rc += upper + "_BMP BITMAP \"" + image.name + ".bmp\"\n";
+  }
+  std::ofstream out(dir + "/images.rc");
+  out << rc;
+  if (!out) std::fprintf(stderr, "cannot write %s/images.rc\n", dir.c_str());
+  return static_cast<bool>(out);
 }
 
 }  // namespace voravaz

@@ -57,7 +57,10 @@ class Canvas {
   // The canvas turned a quarter clockwise (rows become columns).
   Canvas Transposed() const;
 
-  bool WriteBmp(const std::string& path) const;
+  // Straight alpha, as the standard loader premultiplies it; with
+  // `premultiplied` the colours are multiplied by alpha already (for a
+  // skin whose loader takes 32-bit bitmaps as they are).
+  bool WriteBmp(const std::string& path, bool premultiplied = false) const;
 
  private:
   void Over(int x, int y, Rgba c, float coverage);
@@ -69,5 +72,30 @@ class Canvas {
 
 // Frames of one state each, stacked top to bottom (IMAGELAYOUT VERTICAL).
 Canvas Stack(const std::vector<Canvas>& frames);
+
+// Each of the `frames` frames of a stack turned a quarter, still stacked
+// top to bottom: the horizontal twin of a vertical part.
+Canvas TurnFrames(const Canvas& stacked, int frames);
+
+// The frames `frame(1)` to `frame(count)` stacked.
+template <typename F>
+Canvas Frames(int count, F frame) {
+  std::vector<Canvas> frames;
+  for (int state = 1; state <= count; ++state) frames.push_back(frame(state));
+  return Stack(frames);
+}
+
+// A named bitmap of a skin file.
+struct Image {
+  std::string name;
+  Canvas canvas;
+};
+
+// Writes every image as DIR/<name>.bmp and DIR/images.rc, the resource
+// lines that list them, each named `resource_prefix` + NAME + "_BMP" in
+// upper case (a skin finds "DIR\Name.bmp" as DIR_NAME_BMP). False, with
+// a message, when a file cannot be written.
+bool WriteImages(const std::string& dir, const std::vector<Image>& images,
+                 const std::string& resource_prefix, bool premultiplied);
 
 }  // namespace voravaz

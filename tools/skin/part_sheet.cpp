@@ -6,10 +6,8 @@
 //   skin-sheet SKINFILE OUT.bmp [INI-NAME]
 //
 // Convert with ImageMagick to look at it: convert OUT.bmp sheet.png.
-// The drawing here is a plain reading of the skin's sizing rules (image
-// per state, nine cells from the sizing margins, true size, border fill,
-// image glyphs); it is a tool for looking at a skin, not the program's
-// part renderer.
+// Every part is painted by the program's own part renderer
+// (skin/win/part_render.h), so the sheet shows what the program draws.
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +22,9 @@
 
 // The property numbers (TMT_*) of the toolchain's visual-styles header.
 #include <vssym32.h>
+
+#include "base/win/convert.h"
+#include "skin/win/part_render.h"
 #include "skin/win/screen.h"
 #include "skin/win/skin_bitmap.h"
 
@@ -32,110 +33,11 @@ namespace {
 
 constexpr Colour kNoColour = 0xFFFFFFFF;
 
-void FillSolid(HDC dc, const RECT& r, Colour c) {
-  UniqueGdiObject brush(::CreateSolidBrush(c));
-  ::FillRect(dc, &r, static_cast<HBRUSH>(brush.Get()));
-}
+void FillSolid(HDC dc, const RECT& r, Colour c) { FillSolids(dc, {SolidFill{FromRECT(r), c}}); }
 
-// One source cell to one destination cell, blended by alpha when the
-// image has it.
-void Blit(HDC dc, HDC src, bool alpha, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
-          int sh) {
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  if (alpha) {
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    ::AlphaBlend(dc, dx, dy, dw, dh, src, sx, sy, sw, sh, blend);
-  } else {
-    ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchBlt(dc, dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
-  }
-}
-
-// Cell `index` of an image of `count` cells.
-RECT SourceCell(const SkinImage& image, int count, bool vertical, int index) {
-  const Size s = image.size();
-  if (vertical) {
-    const int h = s.cy / count;
-    return RECT{0, index * h, s.cx, index * h + h};
-  }
-  const int w = s.cx / count;
-  return RECT{index * w, 0, index * w + w, s.cy};
-}
-
-void DrawNineCells(HDC dc, const SkinImage& image, const RECT& src, const RECT& dst, Rect m,
-                   bool border_only) {
-  UniqueMemoryDc mem(::CreateCompatibleDC(dc));
-  SelectionGuard bitmap(mem.Get(), BitmapOf(image));
-  const bool alpha = image.has_alpha();
-  const int sw = src.right - src.left, sh = src.bottom - src.top;
-  const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
-  Rect d = m;  // destination margins
-  if (m.top + m.bottom >= dh) {
-    d.top = MulDiv(dh, m.top, std::max(1, m.top + m.bottom));
-    d.bottom = dh - d.top;
-  }
-  if (m.left + m.right >= dw) {
-    d.left = MulDiv(dw, m.left, std::max(1, m.left + m.right));
-    d.right = dw - d.left;
-  }
-  const int sx[4] = {src.left, src.left + m.left, src.right - m.right, src.right};
-  const int sy[4] = {src.top, src.top + m.top, src.bottom - m.bottom, src.bottom};
-  const int dx[4] = {dst.left, dst.left + d.left, dst.right - d.right, dst.right};
-  const int dy[4] = {dst.top, dst.top + d.top, dst.bottom - d.bottom, dst.bottom};
-  (void)sw;
-  (void)sh;
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      if (border_only && row == 1 && col == 1) continue;
-      Blit(dc, mem.Get(), alpha, dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row],
-           sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]);
-    }
-  }
-}
-
-// Draws part/state of `cls` into `r`; false when nothing could be drawn.
+// Each part as the program paints it.
 bool DrawPart(SkinClass& cls, HDC dc, int part, int state, RECT r) {
-  const int bg = cls.GetEnum(part, state, TMT_BGTYPE, 0);
-  if (bg == 2) return true;
-  if (bg == 1) {
-    const int border = cls.GetInt(part, state, TMT_BORDERSIZE, 1);
-    const Colour bc = cls.GetColor(part, state, TMT_BORDERCOLOR, kNoColour);
-    const Colour fc = cls.GetColor(part, state, TMT_FILLCOLOR, kNoColour);
-    if (border > 0 && bc != kNoColour) {
-      FillSolid(dc, r, bc);
-      ::InflateRect(&r, -border, -border);
-    }
-    if (fc != kNoColour && !cls.GetBool(part, state, TMT_BORDERONLY, false)) FillSolid(dc, r, fc);
-    return true;
-  }
-  const std::string name(cls.GetString(part, state, TMT_IMAGEFILE, ""));
-  const SkinImage* image = name.empty() ? nullptr : cls.GetImage(name);
-  if (image == nullptr) return false;
-  const int count = std::max(1, cls.GetInt(part, state, TMT_IMAGECOUNT, 1));
-  const bool vertical = cls.GetEnum(part, state, TMT_IMAGELAYOUT, 1) == 0;
-  const int index = (state >= 1 && state <= count) ? state - 1 : 0;
-  const RECT src = SourceCell(*image, count, vertical, index);
-  RECT dst = r;
-  Rect margins = cls.GetRect(part, state, TMT_SIZINGMARGINS, Rect{});
-  if (cls.GetEnum(part, state, TMT_SIZINGTYPE, 1) == 0) {
-    const int w = src.right - src.left, h = src.bottom - src.top;
-    dst.left = std::max(r.left, (r.left + r.right - w) / 2);
-    dst.top = std::max(r.top, (r.top + r.bottom - h) / 2);
-    dst.right = dst.left + w;
-    dst.bottom = dst.top + h;
-    margins = Rect{};
-  }
-  DrawNineCells(dc, *image, src, dst, margins, cls.GetBool(part, state, TMT_BORDERONLY, false));
-  if (cls.GetEnum(part, state, TMT_GLYPHTYPE, 0) == 1) {
-    const std::string glyph_name(cls.GetString(part, state, TMT_GLYPHIMAGEFILE, ""));
-    if (const SkinImage* glyph = glyph_name.empty() ? nullptr : cls.GetImage(glyph_name)) {
-      const RECT gs = SourceCell(*glyph, count, vertical, index);
-      const int w = gs.right - gs.left, h = gs.bottom - gs.top;
-      const int x = (r.left + r.right - w) / 2, y = std::max(r.top, (r.top + r.bottom - h) / 2);
-      DrawNineCells(dc, *glyph, gs, RECT{x, y, x + w, y + h}, Rect{}, false);
-    }
-  }
-  return true;
+  return DrawPartBackground(cls, dc, part, state, r);
 }
 
 // A row of the sheet: one class and part, and how many states it has.
@@ -168,13 +70,8 @@ bool HasOwnSection(const SkinSchema& schema, std::uint32_t hash, int part) {
 }
 
 Size CellFor(SkinClass& cls, int part, const std::string& part_name) {
-  const std::string name(cls.GetString(part, 1, TMT_IMAGEFILE, ""));
   Size s{48, 22};
-  if (const SkinImage* image = name.empty() ? nullptr : cls.GetImage(name)) {
-    const int count = std::max(1, cls.GetInt(part, 1, TMT_IMAGECOUNT, 1));
-    const bool vertical = cls.GetEnum(part, 1, TMT_IMAGELAYOUT, 1) == 0;
-    s = vertical ? Size{image->size().cx, image->size().cy / count}
-                 : Size{image->size().cx / count, image->size().cy};
+  if (PartSize(cls, part, 1, s)) {
     const Rect m = cls.GetRect(part, 1, TMT_SIZINGMARGINS, Rect{});
     if (m.left + m.right > 0) s.cx = std::max(s.cx, 44);
     if (m.top + m.bottom > 0) s.cy = std::max(s.cy, 22);

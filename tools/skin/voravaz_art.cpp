@@ -1,10 +1,12 @@
 // Draws the bitmaps of the Voravaz visual style and prepares its INI texts.
 //
-//   voravaz-art OUTDIR [INI...]
+//   voravaz-art [--office2007] OUTDIR [INI...]
 //
 // writes every bitmap as OUTDIR/<Name>.bmp, the resource lines that list
 // them as OUTDIR/images.rc, and each INI file given as OUTDIR/<file name>
-// in UTF-16 with CR LF line ends, as a skin file holds its texts.
+// in UTF-16 with CR LF line ends, as a skin file holds its texts. With
+// --office2007 it draws the scroll bar bitmaps of the Office 2007 flavour
+// instead (office2007_art.h), for the test module of that flavour.
 //
 // The look: one accent colour (a calm slate blue), neutral greys, soft
 // vertical gradients, crisp one-pixel borders and small rounded corners.
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "office2007_art.h"
 
 namespace voravaz {
 namespace {
@@ -38,11 +41,6 @@ constexpr Rgba kDisabled = Colour(168, 176, 186);
 constexpr Rgba kInactiveCaptionTop = Colour(229, 232, 236);
 constexpr Rgba kInactiveCaption = Colour(216, 220, 226);
 constexpr Rgba kInactiveFrame = Colour(150, 159, 170);
-
-struct Image {
-  std::string name;
-  Canvas canvas;
-};
 
 // Four control states most parts share.
 enum Look { kNormal, kHot, kPressed, kDisabledLook };
@@ -377,6 +375,14 @@ Canvas TabPane() {
   return c;
 }
 
+// The page behind a dialog that sits in a tab: the pane's white, as a
+// pattern brush tiles it.
+Canvas TabBody() {
+  Canvas c(8, 8);
+  c.FillHard(RoundRect(0, 0, 8, 8, 0), Solid(kWhite));
+  return c;
+}
+
 Canvas TreeGlyphFrame(int state) {
   Canvas c(9, 9);
   c.Fill(Chevron(state == 1 ? 3 : 1, 4.5f, 4.5f, 2.8f, 1.4f), Solid(kGlyph));
@@ -403,27 +409,6 @@ Canvas TrackbarThumbFrame(int state) {
   return c;
 }
 
-template <typename F>
-Canvas Frames(int count, F frame) {
-  std::vector<Canvas> frames;
-  for (int state = 1; state <= count; ++state) frames.push_back(frame(state));
-  return Stack(frames);
-}
-
-Canvas Transposed(const Canvas& stacked, int frames) {
-  // Turn each frame, keeping the stack vertical.
-  const int h = stacked.height() / frames;
-  std::vector<Canvas> out;
-  for (int i = 0; i < frames; ++i) {
-    Canvas f(stacked.width(), h);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < stacked.width(); ++x) f.at(x, y) = stacked.at(x, i * h + y);
-    }
-    out.push_back(f.Transposed());
-  }
-  return Stack(out);
-}
-
 std::vector<Image> AllImages() {
   std::vector<Image> images;
   auto add = [&](const char* name, Canvas c) { images.push_back({name, std::move(c)}); };
@@ -448,13 +433,13 @@ std::vector<Image> AllImages() {
   add("ScrollArrows", Frames(16, ArrowFrame));
   const Canvas thumb = Frames(4, ThumbVertFrame);
   add("ScrollThumbVert", thumb);
-  add("ScrollThumbHorz", Transposed(thumb, 4));
+  add("ScrollThumbHorz", TurnFrames(thumb, 4));
   const Canvas track = Frames(4, TrackVertFrame);
   add("ScrollTrackVert", track);
-  add("ScrollTrackHorz", Transposed(track, 4));
+  add("ScrollTrackHorz", TurnFrames(track, 4));
   const Canvas grip = Frames(4, GripperVertFrame);
   add("ScrollGripperVert", grip);
-  add("ScrollGripperHorz", Transposed(grip, 4));
+  add("ScrollGripperHorz", TurnFrames(grip, 4));
   add("SizeBox", Frames(2, SizeBoxFrame));
 
   add("ProgressBar", ProgressBar());
@@ -472,12 +457,13 @@ std::vector<Image> AllImages() {
   add("HeaderSortArrow", Frames(2, SortArrowFrame));
   add("TabItem", Frames(5, TabFrame));
   add("TabPane", TabPane());
+  add("TabBody", TabBody());
   add("TreeGlyph", Frames(2, TreeGlyphFrame));
   add("TrackbarTrack", TrackbarTrack());
   add("TrackbarTrackVert", TrackbarTrack().Transposed());
   const Canvas trackbar_thumb = Frames(5, TrackbarThumbFrame);
   add("TrackbarThumb", trackbar_thumb);
-  add("TrackbarThumbVert", Transposed(trackbar_thumb, 5));
+  add("TrackbarThumbVert", TurnFrames(trackbar_thumb, 5));
   return images;
 }
 
@@ -511,24 +497,19 @@ std::string BaseName(const std::string& path) {
 }  // namespace voravaz
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: voravaz-art OUTDIR [INI...]\n");
+  int first = 1;
+  const bool office = argc > 1 && std::string(argv[1]) == "--office2007";
+  if (office) ++first;
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: voravaz-art [--office2007] OUTDIR [INI...]\n");
     return 2;
   }
-  const std::string dir = argv[1];
-  std::string rc = "// Bitmaps of the Voravaz visual style, written by voravaz-art.\n";
-  for (const voravaz::Image& image : voravaz::AllImages()) {
-    if (!image.canvas.WriteBmp(dir + "/" + image.name + ".bmp")) {
-      std::fprintf(stderr, "voravaz-art: cannot write %s.bmp\n", image.name.c_str());
-      return 1;
-    }
-    std::string upper;
-    for (char ch : image.name)
-      upper.push_back(static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch));
-    rc += upper + "_BMP BITMAP \"" + image.name + ".bmp\"\n";
-  }
-  std::ofstream(dir + "/images.rc") << rc;
-  for (int i = 2; i < argc; ++i) {
+  const std::string dir = argv[first];
+  const bool written =
+      office ? voravaz::WriteImages(dir, voravaz::Office2007Images(), "OFFICE2007_", true)
+             : voravaz::WriteImages(dir, voravaz::AllImages(), "", false);
+  if (!written) return 1;
+  for (int i = first + 1; i < argc; ++i) {
     if (!voravaz::WriteUtf16(argv[i], dir + "/" + voravaz::BaseName(argv[i]))) {
       std::fprintf(stderr, "voravaz-art: cannot convert %s\n", argv[i]);
       return 1;

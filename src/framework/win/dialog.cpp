@@ -113,6 +113,25 @@ bool CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
   return false;
 }
 
+namespace {
+
+BOOL CALLBACK ReleasePicture(HWND child, LPARAM) {
+  char name[16] = {};
+  ::GetClassNameA(child, name, sizeof name);
+  const LONG_PTR style = ::GetWindowLongPtrA(child, GWL_STYLE);
+  if (::lstrcmpiA(name, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+    // Taken out of the control first, so that nothing is deleted twice.
+    const auto bitmap =
+        reinterpret_cast<HGDIOBJ>(::SendMessageA(child, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (bitmap != nullptr) ::DeleteObject(bitmap);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void CDialog::ReleasePictures(HWND dialog) { ::EnumChildWindows(dialog, &ReleasePicture, 0); }
+
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* self = reinterpret_cast<CDialog*>(lParam);
@@ -125,6 +144,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 
   LRESULT result = 0;
   const bool handled = self->OnWndMsg(message, wParam, lParam, &result);
+  if (message == WM_DESTROY) ReleasePictures(hwnd);
   if (message == WM_NCDESTROY) {
     ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;

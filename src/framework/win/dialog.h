@@ -66,6 +66,11 @@ class CDialog : public CWnd {
   virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  private:
+  // The bitmaps a dialog's picture controls show came from its template and
+  // belong to the dialog: the controls do not delete them, so each dialog
+  // deletes them when it is destroyed (a chain of dialogs would otherwise
+  // leave three behind at every round trip).
+  static void ReleasePictures(HWND dialog);
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   UINT templateId_;

@@ -27,6 +27,23 @@ class CWnd {
   // handled and must not be dispatched.
   virtual bool PreTranslateMessage(MSG*) { return false; }
 
+  // Binds the object to an existing window and makes `ansi` its window
+  // procedure, keeping the procedure it replaces; false when the window's
+  // procedure cannot be changed. A Unicode window gets `wide` instead when
+  // given, so its messages reach its own procedure unconverted (a text that
+  // is a resource ordinal, as a picture control's, would not survive the
+  // round trip through ANSI).
+  bool SubclassWindow(HWND hwnd, WNDPROC ansi, WNDPROC wide = nullptr);
+  // Puts the kept procedure back on the window and forgets the handle.
+  HWND UnsubclassWindow();
+  // The procedure SubclassWindow replaced; null when not subclassed.
+  WNDPROC previous_window_proc() const { return previousProc_; }
+  // Whether the window was subclassed with the Unicode procedure.
+  bool subclassed_wide() const { return wide_; }
+  // The default processing of the message this thread is handling now
+  // (AfxCurrentMessage): the replaced procedure, else DefWindowProcA.
+  virtual LRESULT Default();
+
   CWnd GetDlgItem(int id) const { return CWnd(::GetDlgItem(hwnd_, id)); }
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(hwnd_); }
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -45,7 +62,21 @@ class CWnd {
 
  protected:
   HWND hwnd_ = nullptr;
+  WNDPROC previousProc_ = nullptr;
+  bool wide_ = false;
 };
+
+// A window that stays drawn active while a window it owns (a popup, a
+// tooltip) has the activation. The mark lives on the window itself, so any
+// object that paints the window's frame can read it.
+void SetStayActive(HWND hwnd, bool stay);
+bool StaysActive(HWND hwnd);
+
+// Colours a control that sits on a gray face, as asked by a WM_CTLCOLOR*
+// message of type `type` (CTLCOLOR_*): transparent text background and
+// `text` as the text colour. Edit and list box requests keep the colours of
+// their own window, and so does every request without a brush; false then.
+bool GrayCtlColor(HDC dc, HWND control, UINT type, HBRUSH brush, COLORREF text);
 
 class CButton : public CWnd {
  public:

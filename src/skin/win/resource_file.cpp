@@ -70,6 +70,11 @@ std::unique_ptr<SkinImage> SkinResourceFile::LoadImage(const std::string& file_n
   return CreateSkinImage(data, size, ReadFlavour() == SkinFlavour::kDefault);
 }
 
+bool SkinResourceFile::HasImage(const std::string& file_name) const {
+  std::size_t size = 0;
+  return FindData(ResourceName(file_name), MAKEINTRESOURCEA(2) /* RT_BITMAP */, size) != nullptr;
+}
+
 std::unique_ptr<SkinSchema> SkinResourceFile::CreateSchema() {
   return std::make_unique<SkinSchema>(ReadFlavour(), owner_, ReadScreenInfo());
 }

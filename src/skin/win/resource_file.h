@@ -35,6 +35,8 @@ class SkinResourceFile : public SkinLineSource {
   virtual void Close();
   // The bitmap of that INI file name ("." and "\" read as "_"), or nullptr.
   virtual std::unique_ptr<SkinImage> LoadImage(const std::string& file_name);
+  // Whether the file carries the bitmap of that INI file name.
+  virtual bool HasImage(const std::string& file_name) const;
   // A new, empty schema of the flavour that string 5000 names.
   virtual std::unique_ptr<SkinSchema> CreateSchema();
 

@@ -136,6 +136,17 @@ TEST_F(Voravaz, FieldsAndListsDrawABorderFill) {
   }
 }
 
+// A dialog inside a tab is backed by a pattern of TAB BODY's stock image.
+TEST_F(Voravaz, TabBodyHasAStockImage) {
+  SkinClass& tab = skin_.GetClass("TAB");
+  const int kStockImageFile = 3007;  // TMT_STOCKIMAGEFILE, missing from the header
+  const std::string name(tab.GetString(10, 0, kStockImageFile, ""));
+  ASSERT_FALSE(name.empty());
+  const SkinImage* image = tab.GetImage(name);
+  ASSERT_NE(image, nullptr) << name;
+  EXPECT_GT(image->size().cx, 0);
+}
+
 TEST_F(Voravaz, TextColoursOfButtonsFollowTheirStates) {
   SkinClass& button = skin_.GetClass("BUTTON");
   const Colour normal = button.GetColor(1, 1, TMT_TEXTCOLOR, 1);
