@@ -8,6 +8,13 @@
 
 #include <string>
 
+// windowsx.h makes SubclassWindow a macro around SetWindowLongPtr: a call to
+// CWnd::SubclassWindow would quietly become one, leaving the object without
+// its window. Code that includes both gets a compile error instead.
+#ifdef SubclassWindow
+#error "windowsx.h's SubclassWindow hides CWnd::SubclassWindow: include windowsx.h after this header, with #undef SubclassWindow"
+#endif
+
 namespace blanquet {
 
 class CWnd {

@@ -1,7 +1,5 @@
 #include "tooltip/win/tip_window.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "base/win/convert.h"
 #include "framework/win/app.h"
+#include "framework/win/current_message.h"
 #include "framework/win/exceptions.h"
 #include "tooltip/html_markup.h"
 #include "tooltip/win/dib.h"
@@ -23,7 +22,8 @@ bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 // The screen position a mouse message carries (its client coordinates),
 // else where the cursor was when it was posted.
 POINT MessagePoint(const MSG& msg) {
-  POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+  // Signed: a captured mouse reports points left of and above the window.
+  POINT p{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
   if (msg.hwnd != nullptr && ::ClientToScreen(msg.hwnd, &p)) return p;
   return msg.pt;
 }
@@ -135,11 +135,12 @@ BOOL CTipWindow::CreateTipWindow(CWnd* parent, BOOL balloon) {
                                 0, parent_, nullptr, AfxGetInstanceHandle(), nullptr);
   if (hwnd == nullptr) return FALSE;
   // The class's procedure is the system's; ours takes over here, handing
-  // it what we leave alone.
+  // it what we leave alone (Default).
   ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  defaultProc_ = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CTipWindow::WindowProc)));
-  hwnd_ = hwnd;
+  if (!SubclassWindow(hwnd, &CTipWindow::WindowProc)) {
+    ::DestroyWindow(hwnd);
+    return FALSE;
+  }
 
   ApplyShapeDefaults(balloon);
   drawer_.SetLinkCallback(hwnd_, kLinkMessage, 0);
@@ -499,9 +500,10 @@ bool CTipWindow::PreTranslateMessage(MSG* msg) {
 LRESULT CALLBACK CTipWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<CTipWindow*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (self == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
+  CurrentMessageScope scope(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     // Destroyed with its owner, or by us: the object outlives its window.
-    const LRESULT result = self->DefaultProc(hwnd, message, wParam, lParam);
+    const LRESULT result = self->Default();
     ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     if (self->hwnd_ == hwnd) {
       self->hwnd_ = nullptr;
@@ -515,12 +517,7 @@ LRESULT CALLBACK CTipWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
       DispatchMessageMap(*self, kMessageMap, message, wParam, lParam, &result)) {
     return result;
   }
-  return self->DefaultProc(hwnd, message, wParam, lParam);
-}
-
-LRESULT CTipWindow::DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (defaultProc_ == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
-  return ::CallWindowProcA(defaultProc_, hwnd, message, wParam, lParam);
+  return self->Default();
 }
 
 std::optional<LRESULT> CTipWindow::OnPaint(WPARAM, LPARAM) {
@@ -559,8 +556,8 @@ std::optional<LRESULT> CTipWindow::OnSetCursor(WPARAM, LPARAM) {
   return TRUE;
 }
 
-std::optional<LRESULT> CTipWindow::OnActivateApp(WPARAM active, LPARAM lParam) {
-  const LRESULT result = DefaultProc(hwnd_, WM_ACTIVATEAPP, active, lParam);
+std::optional<LRESULT> CTipWindow::OnActivateApp(WPARAM active, LPARAM) {
+  const LRESULT result = Default();
   if (!active) HideNow();
   return result;
 }

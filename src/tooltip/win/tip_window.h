@@ -131,7 +131,6 @@ class CTipWindow : public CWnd {
   std::optional<LRESULT> OnActivateApp(WPARAM active, LPARAM);
   std::optional<LRESULT> OnMouseActivate(WPARAM, LPARAM);
   std::optional<LRESULT> OnLinkChanged(WPARAM, LPARAM);
-  LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnRelayedMove(POINT cursor);
   void ShowStep();
@@ -143,7 +142,6 @@ class CTipWindow : public CWnd {
   void ForgetPreparedTip();
 
   HWND parent_ = nullptr;
-  WNDPROC defaultProc_ = nullptr;
   ToolRegistry registry_;
   ToolInfo defaults_;
   TipShape shape_;
