@@ -124,6 +124,7 @@ bool IsBusyBlockDevice(const std::string& path) {
 PosixDevice::~PosixDevice() {
   CloseFd(query_);
   CloseFd(fd_);
+  CloseFd(readFd_);
 }
 
 bool PosixDevice::OpenForQuery(const std::string& name) {
@@ -172,11 +173,29 @@ bool PosixDevice::OpenForWriting(const std::string& name) {
   // mounted or otherwise in use.
   int flags = O_RDWR | O_CLOEXEC;
   int probe = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (probe >= 0 && IsBlockDevice(probe)) flags |= O_EXCL;
+  if (probe >= 0 && IsBlockDevice(probe)) flags |= O_EXCL | O_DIRECT;
   CloseFd(probe);
   fd_ = ::open(name.c_str(), flags);
+  // A block device that takes no unbuffered writes is written through the
+  // cache and flushed at the end.
+  if (fd_ < 0 && errno == EINVAL && (flags & O_DIRECT)) fd_ = ::open(name.c_str(), flags & ~O_DIRECT);
   return fd_ >= 0;
 }
+
+namespace {
+
+// An unbuffered transfer the device refused for its alignment goes through
+// the cache from then on: the descriptor loses O_DIRECT, and the cached
+// pages of the range are dropped so that a read still comes from the
+// medium. True when there was O_DIRECT to give up.
+bool GiveUpDirect(int fd, std::uint64_t offset, std::size_t bytes) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || !(flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0) return false;
+  ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(bytes), POSIX_FADV_DONTNEED);
+  return true;
+}
+
+}  // namespace
 
 bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
   // One positioned call per write. It may be short (a signal, the end of
@@ -184,6 +203,7 @@ bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::s
   while (bytes > 0) {
     const ssize_t n = ::pwrite(fd_, data, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINVAL && GiveUpDirect(fd_, offset, bytes)) continue;
     if (n <= 0) return Failed(n < 0 ? errno : ENOSPC);  // nothing written: no room left
     data += n;
     offset += static_cast<std::uint64_t>(n);
@@ -194,6 +214,32 @@ bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::s
 
 bool PosixDevice::Flush() { return ::fsync(fd_) == 0 || Failed(errno); }
 
+bool PosixDevice::OpenForReading(const std::string& name) {
+  CloseFd(readFd_);
+  readFd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
+  if (readFd_ < 0 && errno == EINVAL) {
+    // The file system takes no unbuffered reads (tmpfs): read through the
+    // cache, emptied of this file's pages first. What was flushed is clean
+    // in the cache, so it can be dropped.
+    readFd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readFd_ >= 0) ::posix_fadvise(readFd_, 0, 0, POSIX_FADV_DONTNEED);
+  }
+  return readFd_ >= 0 || Failed(errno);
+}
+
+bool PosixDevice::ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t bytes) {
+  while (bytes > 0) {
+    const ssize_t n = ::pread(readFd_, data, bytes, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINVAL && GiveUpDirect(readFd_, offset, bytes)) continue;
+    if (n <= 0) return Failed(n < 0 ? errno : ENODATA);  // nothing read: the device ended early
+    data += n;
+    offset += static_cast<std::uint64_t>(n);
+    bytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 SystemError PosixDevice::LastError() const { return lastError_; }
 
 bool PosixDevice::Failed(int error) {
@@ -201,6 +247,9 @@ bool PosixDevice::Failed(int error) {
   return false;
 }
 
-void PosixDevice::Close() { CloseFd(fd_); }
+void PosixDevice::Close() {
+  CloseFd(fd_);
+  CloseFd(readFd_);
+}
 
 }  // namespace blanquet
