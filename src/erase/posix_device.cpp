@@ -33,35 +33,6 @@ bool IsBlockDevice(int fd) {
   return ::fstat(fd, &st) == 0 && S_ISBLK(st.st_mode);
 }
 
-// A block device's directory in sysfs, and that of its whole disk (the same
-// for a disk, the parent for a partition); empty when sysfs does not know it.
-struct SysfsPlace {
-  std::string self;
-  std::string disk;
-};
-
-SysfsPlace SysfsPlaceOf(dev_t device) {
-  const std::string link = "/sys/dev/block/" + std::to_string(major(device)) + ":" +
-                           std::to_string(minor(device));
-  char path[PATH_MAX];
-  if (!::realpath(link.c_str(), path)) return {};
-  SysfsPlace place{path, path};
-  if (::access((place.self + "/partition").c_str(), F_OK) == 0) {
-    place.disk = place.self.substr(0, place.self.rfind('/'));
-  }
-  return place;
-}
-
-// Two devices share blocks: the same device, a disk and one of its
-// partitions, or the other way round.
-bool Overlap(dev_t a, dev_t b) {
-  if (a == b) return true;
-  const SysfsPlace pa = SysfsPlaceOf(a);
-  const SysfsPlace pb = SysfsPlaceOf(b);
-  if (pa.self.empty() || pb.self.empty()) return false;
-  return pa.disk == pb.self || pa.self == pb.disk;
-}
-
 // The block device a path names, or 0.
 dev_t BlockDeviceAt(const std::string& path) {
   struct stat st {};
@@ -98,12 +69,32 @@ bool InMountOrSwapTable(dev_t device) {
     if (dev_t d = BlockDeviceAt(source)) used.push_back(d);
   }
   for (dev_t d : used) {
-    if (Overlap(d, device)) return true;
+    if (SharesBlocks(d, device)) return true;
   }
   return false;
 }
 
 }  // namespace
+
+SysfsPlace SysfsPlaceOf(dev_t device) {
+  const std::string link = "/sys/dev/block/" + std::to_string(major(device)) + ":" +
+                           std::to_string(minor(device));
+  char path[PATH_MAX];
+  if (!::realpath(link.c_str(), path)) return {};
+  SysfsPlace place{path, path};
+  if (::access((place.self + "/partition").c_str(), F_OK) == 0) {
+    place.disk = place.self.substr(0, place.self.rfind('/'));
+  }
+  return place;
+}
+
+bool SharesBlocks(dev_t a, dev_t b) {
+  if (a == b) return true;
+  const SysfsPlace pa = SysfsPlaceOf(a);
+  const SysfsPlace pb = SysfsPlaceOf(b);
+  if (pa.self.empty() || pb.self.empty()) return false;
+  return pa.disk == pb.self || pa.self == pb.disk;
+}
 
 bool IsBusyBlockDevice(const std::string& path) {
   struct stat st {};

@@ -1,9 +1,23 @@
 // A file or a block device, for the console tool on Linux.
 #pragma once
 
+#include <sys/types.h>
+
 #include "erase/device.h"
 
 namespace blanquet {
+
+// A block device's folder in sysfs, and that of its whole disk (the same
+// for a disk, the parent for a partition); empty when sysfs does not know it.
+struct SysfsPlace {
+  std::string self;
+  std::string disk;
+};
+SysfsPlace SysfsPlaceOf(dev_t device);
+
+// Two block devices share blocks: the same device, a disk and one of its
+// partitions, or the other way round.
+bool SharesBlocks(dev_t a, dev_t b);
 
 // A block device that is mounted, or held open exclusively by another (a
 // file system, a RAID set, another eraser): it cannot be erased now.

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/device_path.h"
+#include "base/win/error_text.h"
 
 namespace blanquet {
 namespace {
@@ -24,17 +25,6 @@ std::uint64_t LengthOf(HANDLE handle) {
     return static_cast<std::uint64_t>(size.QuadPart);
   }
   return 0;
-}
-
-// The system's text for an error, without the line break it ends in.
-std::string SystemErrorText(DWORD error) {
-  char text[512] = {};
-  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, text, sizeof text, nullptr);
-  std::string result(text, length);
-  while (!result.empty() && (result.back() == '\n' || result.back() == '\r')) result.pop_back();
-  if (result.empty()) result = "system error " + std::to_string(error);
-  return result;
 }
 
 }  // namespace
