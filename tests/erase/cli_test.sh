@@ -25,6 +25,13 @@ if [ "$mode" = windows ]; then
     "$scripts/wine-prefix" "$WINEPREFIX" $letter "$tmp/disk-$letter.img"
     at_exit+=("rm -rf '$WINEPREFIX/dosdevices/$letter:' '$WINEPREFIX/dosdevices/$letter::' '$WINEPREFIX/drive_$letter'")
   done
+  # One Wine session for the whole test, begun here with nothing attached to
+  # it. A run inside $(...) that began the session would leave its server
+  # and services holding the captured output: every capture waited for them
+  # to end (the server's few seconds), and what they printed landed in the
+  # middle of the run's lines.
+  wineserver -p60 </dev/null >/dev/null 2>&1 || true
+  "$scripts/wine-run" "$tool" --version </dev/null >/dev/null 2>&1
   device=T: second=U:
   # Windows ends lines with CR LF.
   run() { "$scripts/wine-run" "$tool" "$@" 2>&1 | tr -d '\r'; }
