@@ -92,8 +92,10 @@ struct EraseOptions {
   std::function<void()> beforeReadBack;
 };
 
-// The read-back's block: reads of 1 MiB keep an unbuffered device busy.
-constexpr std::size_t kReadBackBytes = 64 * kChunkBytes;
+// The read-back's block, 4 MiB: a device read without its cache gets the
+// whole block asked for at once, which it serves as several requests side
+// by side (reads of 1 MiB, one after the other, leave it idle between them).
+constexpr std::size_t kReadBackBytes = 256 * kChunkBytes;
 
 // What the writer talks to on the other side: the erase dialog, or the
 // console. Every call is synchronous: it returns once it has been handled.

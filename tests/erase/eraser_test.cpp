@@ -250,7 +250,7 @@ TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
 
 // The console's way: a megabyte per write, then the read-back. Writes of
 // 64 chunks begin at every phase of the three-byte patterns (1 MiB % 3 ==
-// 1), and so do the read-back's blocks.
+// 1), and so do the read-back's blocks (4 MiB % 3 == 1).
 TEST(DeviceEraser, WideWritesAndReadBackForEveryMethod) {
   const std::uint64_t size = 2 * kReadBackBytes + 3 * kChunk + 3 * 512;
   for (const LastPass& c : LastPasses()) {
@@ -261,7 +261,7 @@ TEST(DeviceEraser, WideWritesAndReadBackForEveryMethod) {
     g_eraseRunning = true;
     EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Completed);
     ExpectPattern(device, 0, size, c.byteAt);
-    EXPECT_EQ(device.writeSizes.front(), kReadBackBytes);
+    EXPECT_EQ(device.writeSizes.front(), 64 * kChunk);
 
     const RunSummary& summary = eraser.Summary();
     EXPECT_EQ(summary.bytes, size);
