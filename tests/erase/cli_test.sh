@@ -285,6 +285,22 @@ if [ "$mode" = native ]; then
     done
     out=$(run --yes "${loops[0]}" "$tmp/loop1.img" 2>&1); rc=$?
     [ $rc -eq 2 ] && grep -q "are a loop device and the file behind it" <<<"$out" || fail "loop and its file: exit $rc: $out"
+    # A disk and a partition on it: an image with one partition (sectors
+    # 2048 to 6143 of a DOS partition table), attached with its partitions.
+    head -c $((4 * 1024 * 1024)) /dev/zero > "$tmp/parted.img"
+    printf '\x00\x00\x00\x00\x83\x00\x00\x00\x00\x08\x00\x00\x00\x10\x00\x00' |
+      dd of="$tmp/parted.img" bs=1 seek=446 conv=notrunc status=none
+    printf '\x55\xaa' | dd of="$tmp/parted.img" bs=1 seek=510 conv=notrunc status=none
+    if disk=$(losetup -f --show -P "$tmp/parted.img" 2>/dev/null); then
+      at_exit+=("losetup -d $disk")
+      for _ in $(seq 20); do [ -b "${disk}p1" ] && break; sleep 0.1; done
+      if [ -b "${disk}p1" ]; then
+        out=$(run --yes "${disk}p1" "$disk" 2>&1); rc=$?
+        [ $rc -eq 2 ] && grep -q "are a disk and a partition on it" <<<"$out" || fail "disk and partition: exit $rc: $out"
+      else
+        echo "cli_test: a disk with its partition skipped: this kernel reads no partition table on a loop device"
+      fi
+    fi
   else
     echo "cli_test: loop devices skipped: losetup cannot attach a loop device here (not root, or no loop driver)"
   fi
