@@ -164,7 +164,8 @@ BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEn
     }
   }
   const auto find = [&](const std::string& numbers, const std::string& source) -> Node* {
-    if (numbers.rfind("0:", 0) != 0) {  // major 0: no block device (tmpfs, btrfs subvolumes)
+    // Major 0 is no block device (tmpfs, btrfs subvolumes); a swap file has no numbers.
+    if (!numbers.empty() && numbers.rfind("0:", 0) != 0) {
       for (auto& [name, node] : nodes) {
         if (node.devNumbers == numbers) return &node;
       }
