@@ -2,9 +2,8 @@
 
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -350,67 +349,77 @@ void EraseOne(DeviceRun& run, std::size_t index, const Options& options, Console
   board.Finish(index, OutcomeName(record));
 }
 
-}  // namespace
-
-void RequestConsoleStop() { g_stopRequested = true; }
-
-int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
-  Options options;
-  if (const std::optional<int> exit = ParseArguments(args, io, &options)) return *exit;
-  const std::vector<std::string>& devices = options.devices;
-  if (!CheckReportDestination(options, io)) return kExitUsage;
-  // Two names of one device, or of a disk and a partition on it, would
-  // have two workers write the same blocks.
+// Two names of one device, or of a disk and a partition on it, would have
+// two workers write the same blocks: refused before anything is written.
+bool CheckDevicesApart(const std::vector<std::string>& devices, ConsoleIo io) {
   for (std::size_t a = 0; a < devices.size(); ++a) {
     for (std::size_t b = a + 1; b < devices.size(); ++b) {
       if (const std::optional<std::string> why = SharedBlocks(devices[a], devices[b])) {
         std::fprintf(io.err, "blanquet-erase: %s and %s %s; name each device once\n",
                      devices[a].c_str(), devices[b].c_str(), why->c_str());
-        return kExitUsage;
+        return false;
       }
     }
   }
+  return true;
+}
 
+// Each device's record as far as it is known before the run, and where its
+// report goes.
+std::vector<DeviceRun> PrepareRuns(const Options& options) {
   const std::time_t commandTime = std::time(nullptr);
   const std::string host = HostName();
   std::set<std::string> takenNames;
-  std::vector<DeviceRun> runs(devices.size());
-  for (std::size_t i = 0; i < devices.size(); ++i) {
-    runs[i].device = devices[i];
+  std::vector<DeviceRun> runs(options.devices.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string& device = options.devices[i];
+    runs[i].device = device;
     EraseRecord& record = runs[i].record;
     record.host = host;
-    record.device = FactsOf(devices[i]);
+    record.device = FactsOf(device);
     record.method = static_cast<EraseMethod>(options.method);
     record.verifyRequested = options.verify;
     if (options.reportFile) runs[i].reportPath = *options.reportFile;
     if (options.reportDir) {
-      runs[i].reportPath = ReportPathIn(*options.reportDir, devices[i], commandTime, takenNames);
+      runs[i].reportPath = ReportPathIn(*options.reportDir, device, commandTime, takenNames);
     }
   }
+  return runs;
+}
 
-  // Refusals come before the question: a device that cannot be erased is
-  // not offered, whatever the answer would be. The others go on.
+// The devices to erase: those not refused, once the user has said yes.
+// Refusals come before the question: a device that cannot be erased is not
+// offered, whatever the answer would be. The others go on.
+std::vector<std::size_t> RefuseOrConfirm(const Options& options, ConsoleIo io,
+                                         std::vector<DeviceRun>& runs) {
   std::vector<std::size_t> toErase;
-  for (std::size_t i = 0; i < devices.size(); ++i) {
-    if (const std::optional<std::string> refusal = RefusalBeforeAsking(devices[i])) {
+  std::vector<std::string> named;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (const std::optional<std::string> refusal = RefusalBeforeAsking(runs[i].device)) {
       std::fprintf(io.err, "%s\n", refusal->c_str());
       Refuse(runs[i], *refusal);
     } else {
       toErase.push_back(i);
+      named.push_back(runs[i].device);
     }
   }
-  std::vector<std::string> named;
-  for (std::size_t i : toErase) named.push_back(devices[i]);
   if (!named.empty() && !options.yes && !Confirmed(named, io)) {
     std::fputs("Nothing was written.\n", io.out);
     for (std::size_t i : toErase) Refuse(runs[i], "The erase was not confirmed.");
-    toErase.clear();
-    named.clear();
+    return {};
   }
+  return toErase;
+}
 
+// Erases the devices, one worker each when there are several; Ctrl-C stops
+// them all after their current write.
+void EraseAll(const Options& options, ConsoleIo io, std::vector<DeviceRun>& runs,
+              const std::vector<std::size_t>& toErase) {
   const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(options.method));
-  for (const std::string& device : named) {
-    std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)%s\n", device.c_str(), info.name,
+  std::vector<std::string> named;
+  for (std::size_t i : toErase) {
+    named.push_back(runs[i].device);
+    std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)%s\n", runs[i].device.c_str(), info.name,
                  info.passCount, info.passCount == 1 ? "" : "es",
                  options.verify ? ", then reading it back" : "");
   }
@@ -422,12 +431,10 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
   boardOptions.cursorMoves = io.cursorMoves;
   boardOptions.readBack = options.verify;
   ProgressBoard board(named, boardOptions);
-  const bool several = toErase.size() > 1;
   g_eraseRunning = true;
   if (toErase.size() == 1) {
     EraseOne(runs[toErase[0]], 0, options, io, board, false);
-  } else if (several) {
-    // One worker per device; Ctrl-C stops them all after their current write.
+  } else if (toErase.size() > 1) {
     std::vector<std::thread> workers;
     for (std::size_t n = 0; n < toErase.size(); ++n) {
       workers.emplace_back(EraseOne, std::ref(runs[toErase[n]]), n, std::cref(options), io,
@@ -436,14 +443,19 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
     for (std::thread& worker : workers) worker.join();
   }
   board.Close();
-  if (devices.size() > 1 && !board.InPlace()) {
+  // A log ends with each device's outcome; a terminal's lines show them already.
+  if (runs.size() > 1 && !board.InPlace()) {
     for (const DeviceRun& run : runs) {
       std::fprintf(io.out, "%s: %s\n", run.device.c_str(), OutcomeName(run.record));
     }
   }
+  std::fflush(io.out);
+}
 
+// Every report that was asked for; the exit code of the whole command.
+int WriteReports(ConsoleIo io, const std::vector<DeviceRun>& runs) {
   int exit = kExitCompleted;
-  for (DeviceRun& run : runs) {
+  for (const DeviceRun& run : runs) {
     if (run.record.outcome != EraseOutcome::Completed) exit = kExitNotCompleted;
     if (run.reportPath.empty()) continue;
     std::string error;
@@ -453,8 +465,23 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
       exit = kExitNotCompleted;
     }
   }
-  std::fflush(io.out);
   return exit;
+}
+
+}  // namespace
+
+void RequestConsoleStop() { g_stopRequested = true; }
+
+int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
+  Options options;
+  if (const std::optional<int> exit = ParseArguments(args, io, &options)) return *exit;
+  if (!CheckReportDestination(options, io) || !CheckDevicesApart(options.devices, io)) {
+    return kExitUsage;
+  }
+  std::vector<DeviceRun> runs = PrepareRuns(options);
+  const std::vector<std::size_t> toErase = RefuseOrConfirm(options, io, runs);
+  EraseAll(options, io, runs, toErase);
+  return WriteReports(io, runs);
 }
 
 }  // namespace blanquet
