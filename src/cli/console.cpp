@@ -50,14 +50,15 @@ constexpr int kExitNotCompleted = 1;
 constexpr int kExitUsage = 2;
 
 void PrintUsage(std::FILE* err) {
-  std::fprintf(err,
-               "usage: blanquet-erase [--method N] [--yes] [--verify] [--report FILE] DEVICE\n"
-               "       blanquet-erase [--method N] [--yes] [--verify] [--report-dir DIR] DEVICE...\n"
-               "       blanquet-erase --list\n"
-               "       blanquet-erase --version\n"
-               "\n"
-               "Overwrites the whole of each DEVICE with erase method N (0 to %d, default 0):\n",
-               kLastMethod);
+  std::fprintf(
+      err,
+      "usage: blanquet-erase [--method N] [--yes] [--verify] [--report FILE] DEVICE\n"
+      "       blanquet-erase [--method N] [--yes] [--verify] [--report-dir DIR] DEVICE...\n"
+      "       blanquet-erase --list\n"
+      "       blanquet-erase --version\n"
+      "\n"
+      "Overwrites the whole of each DEVICE with erase method N (0 to %d, default 0):\n",
+      kLastMethod);
   for (int m = 0; m < kEraseMethodCount; ++m) {
     const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(m));
     std::fprintf(err, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
@@ -70,13 +71,14 @@ void PrintUsage(std::FILE* err) {
 #else
   std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", err);
 #endif
-  std::fputs("Several devices are erased at once, one worker each.\n"
-             "Without --yes it asks once before it writes anything.\n"
-             "  --verify          read each device back after the last pass and compare it\n"
-             "                    with what that pass wrote\n"
-             "  --report FILE     write a JSON record of the run to FILE (one device)\n"
-             "  --report-dir DIR  write one record per device, DIR/<device>-<UTC time>.json\n",
-             err);
+  std::fputs(
+      "Several devices are erased at once, one worker each.\n"
+      "Without --yes it asks once before it writes anything.\n"
+      "  --verify          read each device back after the last pass and compare it\n"
+      "                    with what that pass wrote\n"
+      "  --report FILE     write a JSON record of the run to FILE (one device)\n"
+      "  --report-dir DIR  write one record per device, DIR/<device>-<UTC time>.json\n",
+      err);
 }
 
 // Reads one answer line; true only for "y" or "yes".
@@ -280,7 +282,8 @@ bool CheckReportDestination(const Options& options, ConsoleIo io) {
   if (options.reportFile) {
     const std::string& file = *options.reportFile;
     if (IsDirectory(file)) {
-      std::fprintf(io.err, "blanquet-erase: the report %s is a folder; name a file\n", file.c_str());
+      std::fprintf(io.err, "blanquet-erase: the report %s is a folder; name a file\n",
+                   file.c_str());
       return false;
     }
     if (!CanCreateFilesIn(DirectoryOf(file), &error)) {
@@ -321,7 +324,8 @@ bool Confirmed(const std::vector<std::string>& devices, ConsoleIo io) {
   } else {
     std::fprintf(io.out, "About to erase %zu devices:\n", devices.size());
     for (const std::string& device : devices) std::fprintf(io.out, "  %s\n", device.c_str());
-    std::fprintf(io.out, "Are you sure you want to ERASE these %zu devices? [y/N] ", devices.size());
+    std::fprintf(io.out, "Are you sure you want to ERASE these %zu devices? [y/N] ",
+                 devices.size());
   }
   std::fflush(io.out);
   return ReadYes(io.in);
@@ -417,10 +421,11 @@ void EraseAll(const Options& options, ConsoleIo io, std::vector<DeviceRun>& runs
               const std::vector<std::size_t>& toErase) {
   const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(options.method));
   std::vector<std::string> named;
+  const std::string label = PlainLabel(info);
   for (std::size_t i : toErase) {
     named.push_back(runs[i].device);
-    std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)%s\n", runs[i].device.c_str(), info.name,
-                 info.passCount, info.passCount == 1 ? "" : "es",
+    std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)%s\n", runs[i].device.c_str(),
+                 label.c_str(), info.passCount, info.passCount == 1 ? "" : "es",
                  options.verify ? ", then reading it back" : "");
   }
   std::fflush(io.out);

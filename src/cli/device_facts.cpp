@@ -41,12 +41,12 @@ std::optional<std::string> NonEmpty(const std::string& text) {
 // the command line's) as UTF-8, for the report.
 std::string Utf8FromAnsi(const std::string& text) {
   if (text.empty()) return text;
-  const int wide = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
+  const int wide =
+      ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &utf16[0], wide);
-  const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr,
-                                          nullptr);
+  const int bytes =
+      ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(bytes), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, &utf8[0], bytes, nullptr, nullptr);
   return utf8;
@@ -92,7 +92,8 @@ class SilentReporter : public FailureReporter {
 std::string HostName() {
   char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD length = sizeof name;
-  return ::GetComputerNameA(name, &length) ? Utf8FromAnsi(std::string(name, length)) : std::string();
+  return ::GetComputerNameA(name, &length) ? Utf8FromAnsi(std::string(name, length))
+                                           : std::string();
 }
 
 DeviceFacts FactsOf(const std::string& device) {
@@ -184,12 +185,14 @@ DeviceFacts FactsOf(const std::string& device) {
 }
 
 std::optional<std::string> SharedBlocks(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return std::nullopt;
   const bool blockA = S_ISBLK(sa.st_mode), blockB = S_ISBLK(sb.st_mode);
   if (blockA && blockB) {
     if (sa.st_rdev == sb.st_rdev) return std::string("are the same device");
-    if (SharesBlocks(sa.st_rdev, sb.st_rdev)) return std::string("are a disk and a partition on it");
+    if (SharesBlocks(sa.st_rdev, sb.st_rdev))
+      return std::string("are a disk and a partition on it");
     return std::nullopt;
   }
   if (!blockA && !blockB) {
@@ -200,8 +203,8 @@ std::optional<std::string> SharedBlocks(const std::string& a, const std::string&
   const struct stat& loop = blockA ? sa : sb;
   const struct stat& file = blockA ? sb : sa;
   const SysfsPlace place = SysfsPlaceOf(loop.st_rdev);
-  const std::string backing = place.self.empty() ? std::string()
-                                                 : ReadSysfsAttribute(place.disk + "/loop/backing_file");
+  const std::string backing =
+      place.self.empty() ? std::string() : ReadSysfsAttribute(place.disk + "/loop/backing_file");
   struct stat st {};
   if (!backing.empty() && ::stat(backing.c_str(), &st) == 0 && st.st_dev == file.st_dev &&
       st.st_ino == file.st_ino) {

@@ -30,8 +30,8 @@ std::size_t Utf8SequenceLength(std::string_view s) {
     code = code << 6 | (byte(i) & 0x3F);
   }
   const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[length]) return 0;                // overlong
-  if (code >= 0xD800 && code <= 0xDFFF) return 0;       // a surrogate
+  if (code < smallest[length]) return 0;           // overlong
+  if (code >= 0xD800 && code <= 0xDFFF) return 0;  // a surrogate
   if (code > 0x10FFFF) return 0;
   return length;
 }
@@ -54,13 +54,27 @@ std::string JsonQuote(std::string_view bytes) {
       continue;
     }
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char escaped[8];

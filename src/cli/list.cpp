@@ -74,9 +74,10 @@ int ListDrives(ConsoleIo io) {
   std::fputs(DriveListing(tree, system, catalog, notes).c_str(), io.out);
   std::fputs(VolumeListing(table).c_str(), io.out);
   if (!notes.empty()) {
-    std::fputs("\n[system: refused] holds the running system; [mounted: refused], [swap: refused]\n"
-               "and [in use: refused] are in use now. blanquet-erase does not erase them.\n",
-               io.out);
+    std::fputs(
+        "\n[system: refused] holds the running system; [mounted: refused], [swap: refused]\n"
+        "and [in use: refused] are in use now. blanquet-erase does not erase them.\n",
+        io.out);
   }
 #endif
   return 0;

@@ -12,7 +12,8 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
 
 int PercentOf(const RunProgress& progress) {
   if (progress.total == 0 || progress.done >= progress.total) return 100;
-  return static_cast<int>(static_cast<double>(progress.done) * 100 / static_cast<double>(progress.total));
+  return static_cast<int>(static_cast<double>(progress.done) * 100 /
+                          static_cast<double>(progress.total));
 }
 
 std::string Printf(const char* format, double value) {
@@ -44,9 +45,9 @@ std::string FormatDuration(double seconds) {
 
 std::string ProgressText(const RunProgress& progress, double elapsedSeconds, bool readBackFollows) {
   const bool writing = progress.phase == RunProgress::Phase::Writing;
-  std::string text = writing ? "pass " + std::to_string(progress.pass) + "/" +
-                                   std::to_string(progress.passCount)
-                             : std::string("verifying");
+  std::string text =
+      writing ? "pass " + std::to_string(progress.pass) + "/" + std::to_string(progress.passCount)
+              : std::string("verifying");
   char percent[8];
   std::snprintf(percent, sizeof percent, "%3d%%", PercentOf(progress));
   text += std::string("  ") + percent + "  ";
@@ -78,8 +79,7 @@ std::string ProgressBoard::TextOf(const Line& line, ProgressClock::time_point no
   if (!line.final.empty()) return text + line.final;
   if (!line.started) return text + "waiting";
   const double elapsed = std::chrono::duration<double>(now - line.phaseStart).count();
-  const bool readBackFollows =
-      options_.readBack && line.last.phase == RunProgress::Phase::Writing;
+  const bool readBackFollows = options_.readBack && line.last.phase == RunProgress::Phase::Writing;
   return text + ProgressText(line.last, elapsed, readBackFollows);
 }
 
@@ -88,8 +88,9 @@ void ProgressBoard::Draw(ProgressClock::time_point now) {
   if (lines_.size() == 1) {
     // One line: rewritten from its start, the rest of a longer text before it blanked.
     const std::string text = TextOf(lines_[0], now);
-    std::fprintf(out, "\r%s%s", text.c_str(),
-                 std::string(shownWidth_ > text.size() ? shownWidth_ - text.size() : 0, ' ').c_str());
+    std::fprintf(
+        out, "\r%s%s", text.c_str(),
+        std::string(shownWidth_ > text.size() ? shownWidth_ - text.size() : 0, ' ').c_str());
     shownWidth_ = std::max(shownWidth_, text.size());
   } else {
     if (drawn_) std::fprintf(out, "\x1b[%zuA", lines_.size());  // up to the first line

@@ -26,12 +26,18 @@ std::string FormatUtc(std::time_t time, const char* format) {
 
 const char* VerifyStateName(VerifyResult::State state) {
   switch (state) {
-    case VerifyResult::State::NotRequested: return "not_requested";
-    case VerifyResult::State::NotRun: return "not_run";
-    case VerifyResult::State::Passed: return "passed";
-    case VerifyResult::State::Mismatch: return "mismatch";
-    case VerifyResult::State::Failed: return "failed";
-    case VerifyResult::State::Stopped: return "stopped";
+    case VerifyResult::State::NotRequested:
+      return "not_requested";
+    case VerifyResult::State::NotRun:
+      return "not_run";
+    case VerifyResult::State::Passed:
+      return "passed";
+    case VerifyResult::State::Mismatch:
+      return "mismatch";
+    case VerifyResult::State::Failed:
+      return "failed";
+    case VerifyResult::State::Stopped:
+      return "stopped";
   }
   return "";
 }
@@ -64,9 +70,10 @@ void WriteVerification(JsonWriter& json, const EraseRecord& record) {
   json.BeginObject();
   json.Key("requested").Bool(record.verifyRequested);
   // A refused run never came near the read-back.
-  const VerifyResult::State state = record.verifyRequested && result.state == VerifyResult::State::NotRequested
-                                        ? VerifyResult::State::NotRun
-                                        : result.state;
+  const VerifyResult::State state =
+      record.verifyRequested && result.state == VerifyResult::State::NotRequested
+          ? VerifyResult::State::NotRun
+          : result.state;
   json.Key("result").String(VerifyStateName(state));
   json.Key("bytes_read").Number(result.bytesRead);
   json.Key("mismatched_bytes").Number(result.mismatchedBytes);
@@ -79,10 +86,14 @@ void WriteVerification(JsonWriter& json, const EraseRecord& record) {
 
 const char* OutcomeName(const EraseRecord& record) {
   switch (record.outcome) {
-    case EraseOutcome::Completed: return record.verifyRequested ? "verified" : "completed";
-    case EraseOutcome::Refused: return "refused";
-    case EraseOutcome::Failed: return "failed";
-    case EraseOutcome::Stopped: return "stopped";
+    case EraseOutcome::Completed:
+      return record.verifyRequested ? "verified" : "completed";
+    case EraseOutcome::Refused:
+      return "refused";
+    case EraseOutcome::Failed:
+      return "failed";
+    case EraseOutcome::Stopped:
+      return "stopped";
   }
   return "";
 }
@@ -132,8 +143,8 @@ std::string ReportJson(const EraseRecord& record) {
   json.EndObject();
 
   // The bytes the passes cover: the device's whole sectors.
-  json.Key("erase_bytes").NumberOrNull(
-      summary.bytes ? std::optional<std::uint64_t>(summary.bytes) : std::nullopt);
+  json.Key("erase_bytes")
+      .NumberOrNull(summary.bytes ? std::optional<std::uint64_t>(summary.bytes) : std::nullopt);
   json.Key("passes").BeginArray();
   for (std::size_t p = 0; p < method.passCount; ++p) {
     json.BeginObject();

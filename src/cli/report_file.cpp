@@ -54,10 +54,9 @@ bool WriteNewFile(const std::string& path, const std::string& contents, std::str
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return Fail(::GetLastError(), error);
   DWORD written = 0;
-  if (!contents.empty() &&
-      (!::WriteFile(file.Get(), contents.data(), static_cast<DWORD>(contents.size()), &written,
-                    nullptr) ||
-       written != contents.size())) {
+  if (!contents.empty() && (!::WriteFile(file.Get(), contents.data(),
+                                         static_cast<DWORD>(contents.size()), &written, nullptr) ||
+                            written != contents.size())) {
     return Fail(::GetLastError(), error);
   }
   if (!::FlushFileBuffers(file.Get())) return Fail(::GetLastError(), error);

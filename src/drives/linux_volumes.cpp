@@ -27,7 +27,8 @@ std::string Unescape(const std::string& field) {
         std::all_of(field.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                     field.begin() + static_cast<std::ptrdiff_t>(i) + 4,
                     [](char c) { return c >= '0' && c <= '7'; })) {
-      out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+      out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                               (field[i + 3] - '0'));
       i += 3;
     } else {
       out += field[i];
@@ -241,11 +242,16 @@ std::string ProbeFileSystem(const std::string& path) {
 
 const char* UseMark(BlockUse use) {
   switch (use) {
-    case BlockUse::Free: return "";
-    case BlockUse::Held: return "[in use: refused]";
-    case BlockUse::Swap: return "[swap: refused]";
-    case BlockUse::Mounted: return "[mounted: refused]";
-    case BlockUse::System: return "[system: refused]";
+    case BlockUse::Free:
+      return "";
+    case BlockUse::Held:
+      return "[in use: refused]";
+    case BlockUse::Swap:
+      return "[swap: refused]";
+    case BlockUse::Mounted:
+      return "[mounted: refused]";
+    case BlockUse::System:
+      return "[system: refused]";
   }
   return "";
 }
@@ -253,8 +259,8 @@ const char* UseMark(BlockUse use) {
 std::string VolumeListing(const BlockTable& table) {
   std::string out;
   for (const BlockVolume& volume : table.volumes) {
-    out += FormatDisplayName(volume.device, static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                                volume.bytes, INT64_MAX)));
+    out += FormatDisplayName(
+        volume.device, static_cast<std::int64_t>(std::min<std::uint64_t>(volume.bytes, INT64_MAX)));
     if (volume.use != BlockUse::Free) out += std::string("  ") + UseMark(volume.use);
     out += "\n  Device Size:    " + std::to_string(volume.bytes) + "\n";
     if (!volume.fileSystem.empty()) out += "  File System:   " + volume.fileSystem + "\n";

@@ -21,7 +21,8 @@ std::string Trim(const std::string& text) {
 // header whose last byte is the length, then the text, padded with blanks.
 std::string SerialFromVpdPage80(const std::string& page) {
   if (page.size() < 4 || static_cast<unsigned char>(page[1]) != 0x80) return std::string();
-  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(page[3]), page.size() - 4);
+  const std::size_t length =
+      std::min<std::size_t>(static_cast<unsigned char>(page[3]), page.size() - 4);
   std::string serial;
   for (char c : page.substr(4, length)) {
     if (c >= 0x20 && c < 0x7F) serial += c;  // printable ASCII only: the page's text is no more

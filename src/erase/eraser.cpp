@@ -265,9 +265,9 @@ EraseOutcome DeviceEraser::Verify(const Layout& layout, const std::string& name,
                   observer);
     case ReadBackEnd::ReadFailed:
       observer.VerifyEnded(result);
-      return Fail({Operation::Reading, passes, passes, failedOffset, failedBytes,
-                   device_.LastError()},
-                  observer);
+      return Fail(
+          {Operation::Reading, passes, passes, failedOffset, failedBytes, device_.LastError()},
+          observer);
     case ReadBackEnd::Cancelled:
       result.state = VerifyResult::State::Stopped;
       observer.VerifyEnded(result);

@@ -187,7 +187,7 @@ class DeviceEraser {
   const EraseOptions options_;
   RunSummary summary_;
   std::uint64_t writtenBytes_ = 0;  // by all passes of this run
-  int shownPercent_ = -1;  // the percentage on screen, updated only when it changes
+  int shownPercent_ = -1;           // the percentage on screen, updated only when it changes
 };
 
 // "Erasing of drive %s aborted" with the device name.

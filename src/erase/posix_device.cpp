@@ -77,8 +77,8 @@ bool InMountOrSwapTable(dev_t device) {
 }  // namespace
 
 SysfsPlace SysfsPlaceOf(dev_t device) {
-  const std::string link = "/sys/dev/block/" + std::to_string(major(device)) + ":" +
-                           std::to_string(minor(device));
+  const std::string link =
+      "/sys/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device));
   char path[PATH_MAX];
   if (!::realpath(link.c_str(), path)) return {};
   SysfsPlace place{path, path};
@@ -145,7 +145,8 @@ std::uint64_t PosixDevice::QueryLength() {
     return ::ioctl(query_, BLKGETSIZE64, &bytes) == 0 ? bytes : 0;
   }
   struct stat st {};
-  return ::fstat(query_, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+  return ::fstat(query_, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
+                                                          : 0;
 }
 
 void PosixDevice::CloseQuery() { CloseFd(query_); }
@@ -169,7 +170,8 @@ bool PosixDevice::OpenForWriting(const std::string& name) {
   fd_ = ::open(name.c_str(), flags);
   // A block device that takes no unbuffered writes is written through the
   // cache and flushed at the end.
-  if (fd_ < 0 && errno == EINVAL && (flags & O_DIRECT)) fd_ = ::open(name.c_str(), flags & ~O_DIRECT);
+  if (fd_ < 0 && errno == EINVAL && (flags & O_DIRECT))
+    fd_ = ::open(name.c_str(), flags & ~O_DIRECT);
   return fd_ >= 0;
 }
 
@@ -181,7 +183,8 @@ namespace {
 // medium. True when there was O_DIRECT to give up.
 bool GiveUpDirect(int fd, std::uint64_t offset, std::size_t bytes) {
   const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || !(flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0) return false;
+  if (flags < 0 || !(flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0)
+    return false;
   ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(bytes), POSIX_FADV_DONTNEED);
   return true;
 }

@@ -81,7 +81,8 @@ class Pipeline {
       }
       // The slot is the reader's alone until it is marked full.
       slot.offset = block * blockBytes_;
-      slot.bytes = static_cast<std::size_t>(std::min<std::uint64_t>(blockBytes_, bytes_ - slot.offset));
+      slot.bytes =
+          static_cast<std::size_t>(std::min<std::uint64_t>(blockBytes_, bytes_ - slot.offset));
       slot.ok = device_.ReadAt(slot.offset, slot.data.get(), slot.bytes);
       {
         std::lock_guard<std::mutex> lock(mutex_);

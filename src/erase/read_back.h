@@ -18,10 +18,10 @@ using BlockConsumer =
     std::function<bool(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes)>;
 
 enum class ReadBackEnd {
-  Done,       // every block was read and consumed
-  Cancelled,  // the consumer said stop
-  ReadFailed, // a read failed: *failedOffset and *failedBytes say which
-  NoMemory,   // the two block buffers could not be had
+  Done,        // every block was read and consumed
+  Cancelled,   // the consumer said stop
+  ReadFailed,  // a read failed: *failedOffset and *failedBytes say which
+  NoMemory,    // the two block buffers could not be had
 };
 
 // Reads [0, bytes) of a device open for reading in blocks of `blockBytes`

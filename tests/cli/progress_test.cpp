@@ -20,14 +20,35 @@ TEST(ProgressText, RateAndTimeLeft) {
   const Case cases[] = {
       {{Phase::Writing, 1, 3, 0, 3000000000}, 0, false, "pass 1/3    0%  --.- MB/s  --:-- left"},
       // Under a second: too soon for a rate.
-      {{Phase::Writing, 1, 3, 50000000, 3000000000}, 0.5, false, "pass 1/3    1%  --.- MB/s  --:-- left"},
-      {{Phase::Writing, 2, 3, 1500000000, 3000000000}, 10, false, "pass 2/3   50%  150.0 MB/s  0:10 left"},
+      {{Phase::Writing, 1, 3, 50000000, 3000000000},
+       0.5,
+       false,
+       "pass 1/3    1%  --.- MB/s  --:-- left"},
+      {{Phase::Writing, 2, 3, 1500000000, 3000000000},
+       10,
+       false,
+       "pass 2/3   50%  150.0 MB/s  0:10 left"},
       // The read-back of the device (a third of the writing) at the same rate.
-      {{Phase::Writing, 2, 3, 1500000000, 3000000000}, 10, true, "pass 2/3   50%  150.0 MB/s  0:17 left"},
-      {{Phase::Verifying, 3, 3, 250000000, 1000000000}, 0.1, true, "verifying   25%  --.- MB/s  --:-- left"},
-      {{Phase::Verifying, 3, 3, 999999999, 1000000000}, 2, true, "verifying   99%  500.0 MB/s  0:00 left"},
-      {{Phase::Writing, 1, 1, 4000000000000, 4000000000000}, 3600, false, "pass 1/1  100%  1.11 GB/s  0:00 left"},
-      {{Phase::Writing, 1, 35, 5000000, 35000000000000}, 10, false, "pass 1/35    0%  500 kB/s  10000:00:00 left"},  // the most it shows
+      {{Phase::Writing, 2, 3, 1500000000, 3000000000},
+       10,
+       true,
+       "pass 2/3   50%  150.0 MB/s  0:17 left"},
+      {{Phase::Verifying, 3, 3, 250000000, 1000000000},
+       0.1,
+       true,
+       "verifying   25%  --.- MB/s  --:-- left"},
+      {{Phase::Verifying, 3, 3, 999999999, 1000000000},
+       2,
+       true,
+       "verifying   99%  500.0 MB/s  0:00 left"},
+      {{Phase::Writing, 1, 1, 4000000000000, 4000000000000},
+       3600,
+       false,
+       "pass 1/1  100%  1.11 GB/s  0:00 left"},
+      {{Phase::Writing, 1, 35, 5000000, 35000000000000},
+       10,
+       false,
+       "pass 1/35    0%  500 kB/s  10000:00:00 left"},  // the most it shows
   };
   for (const Case& c : cases) EXPECT_EQ(ProgressText(c.progress, c.elapsed, c.readBack), c.text);
   EXPECT_EQ(FormatDuration(59.4), "0:59");
@@ -58,7 +79,8 @@ TEST(ProgressBoard, LogsATenthPerDeviceAndPhase) {
   options.out = out.File();
   ProgressBoard board({"/dev/sdb", "/dev/sdc"}, options);
   const auto t = ProgressClock::now();
-  for (std::uint64_t done : {1, 5, 10, 19, 20, 100}) board.Update(0, {Phase::Writing, 1, 1, done, 100}, t);
+  for (std::uint64_t done : {1, 5, 10, 19, 20, 100})
+    board.Update(0, {Phase::Writing, 1, 1, done, 100}, t);
   board.Update(1, {Phase::Writing, 1, 2, 200, 200}, t);
   board.Update(0, {Phase::Verifying, 1, 1, 0, 50}, t);
   board.Update(0, {Phase::Verifying, 1, 1, 50, 50}, t);

@@ -95,8 +95,9 @@ TEST(ReportJson, AMismatchIsNoSystemError) {
   record.summary.failure = EraseFailure{EraseFailure::Operation::Verifying, 3, 3, 4099, 2, {}};
   record.summary.verification = {VerifyResult::State::Mismatch, 80026361856, 4099, 2};
   const std::string json = ReportJson(record);
-  EXPECT_TRUE(Has(json, "\"operation\": \"verifying\",\n    \"pass\": 3,\n    \"offset\": 4099,\n"
-                        "    \"bytes\": 2,\n    \"system_error\": null"))
+  EXPECT_TRUE(Has(json,
+                  "\"operation\": \"verifying\",\n    \"pass\": 3,\n    \"offset\": 4099,\n"
+                  "    \"bytes\": 2,\n    \"system_error\": null"))
       << json;
   EXPECT_TRUE(Has(json, "\"mismatched_bytes\": 2,\n    \"first_mismatch_offset\": 4099")) << json;
 }
@@ -119,7 +120,8 @@ std::string Slurp(const fs::path& path) {
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesAsItWas) {
-  const fs::path dir = fs::temp_directory_path() / ("report-file-test-" + std::to_string(std::rand()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("report-file-test-" + std::to_string(std::rand()));
   fs::create_directories(dir);
   const std::string report = (dir / "r.json").string();
   std::string error;
@@ -132,7 +134,8 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesAsItWas) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(WriteFileAtomically((dir / "no" / "r.json").string(), "x", &error));
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"r.json", "taken.json"}));
 

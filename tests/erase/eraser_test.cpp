@@ -127,16 +127,21 @@ TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
        O::Stopped,
        ""},
       {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, O::Completed, ""},
-      {"read-back cannot open the device", "K:",
-       [](MemoryDevice& d, RecordingObserver&) { d.failReadOpen = true; }, kReadBackFailed,
+      {"read-back cannot open the device",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadOpen = true; }, kReadBackFailed,
        O::Failed, "opening 1/1 0+0 21", FastZeroWrite, true},
       // The failed read is the one block the device has: where it began, what it asked for.
-      {"read-back read fails", "K:",
-       [](MemoryDevice& d, RecordingObserver&) { d.failReadAt = 2 * kChunk + 5; },
+      {"read-back read fails",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadAt = 2 * kChunk + 5; },
        kReadBackFailed, O::Failed, "reading 3/3 0+50176 23", Dod522022M, true},
-      {"stopped during the read-back", "K:",
+      {"stopped during the read-back",
+       "K:",
        [](MemoryDevice&, RecordingObserver& o) { o.stopWhenVerifying = true; },
-       {"Error: Erasing of drive K: aborted", "Reset"}, O::Stopped, "", FastZeroWrite, true},
+       {"Error: Erasing of drive K: aborted", "Reset"},
+       O::Stopped,
+       "",
+       FastZeroWrite,
+       true},
       {"complete and read back", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted,
        O::Completed, "", Vsitr, true},
   };
@@ -306,7 +311,10 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
   };
   const Case cases[] = {
       {"the first byte", FastZeroWrite, {0}, 0},
-      {"one byte inside the second block", PeterGuttman, {kReadBackBytes + 12345}, kReadBackBytes + 12345},
+      {"one byte inside the second block",
+       PeterGuttman,
+       {kReadBackBytes + 12345},
+       kReadBackBytes + 12345},
       {"the tail's last byte", Dod522022M, {size - 1}, size - 1},
       {"bytes in three blocks", Vsitr, {2 * kReadBackBytes + 7, 99, kReadBackBytes}, 99},
   };
@@ -322,9 +330,9 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
     EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Failed);
     const std::uint64_t passes = MethodInfo(c.method).passCount;
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(Brief(observer.failures[0]), "verifying " + std::to_string(passes) + "/" +
-                                               std::to_string(passes) + " " + std::to_string(c.first) +
-                                               "+" + std::to_string(c.changed.size()) + " 0");
+    EXPECT_EQ(Brief(observer.failures[0]),
+              "verifying " + std::to_string(passes) + "/" + std::to_string(passes) + " " +
+                  std::to_string(c.first) + "+" + std::to_string(c.changed.size()) + " 0");
     const VerifyResult& result = eraser.Summary().verification;
     EXPECT_EQ(result.state, VerifyResult::State::Mismatch);
     EXPECT_EQ(result.firstMismatch, c.first);
