@@ -2,13 +2,19 @@
 
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <ctime>
+#include <functional>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "base/device_path.h"
 #include "base/version.h"
+#include "cli/device_facts.h"
 #include "cli/list.h"
+#include "cli/progress.h"
+#include "cli/report.h"
+#include "cli/report_file.h"
 #include "erase/eraser.h"
 
 #ifdef _WIN32
@@ -24,30 +30,39 @@ namespace {
 
 #ifdef _WIN32
 using PlatformDevice = WinDevice;
+constexpr char kPathSeparator = '\\';
 #else
 using PlatformDevice = PosixDevice;
+constexpr char kPathSeparator = '/';
 #endif
 
 std::atomic<bool> g_stopRequested{false};
 
 constexpr int kLastMethod = kEraseMethodCount - 1;
 
+// A megabyte per write: an unbuffered device (a raw disk on Windows, a
+// block device opened with O_DIRECT on Linux) needs writes this large to
+// keep its speed; the stop is still seen within a write.
+constexpr std::size_t kConsoleChunksPerWrite = 64;
+
+constexpr int kExitCompleted = 0;
+constexpr int kExitNotCompleted = 1;
+constexpr int kExitUsage = 2;
+
 void PrintUsage(std::FILE* err) {
-  std::fprintf(err,
-               "usage: blanquet-erase [--method N] [--yes] DEVICE\n"
-               "       blanquet-erase --list\n"
-               "       blanquet-erase --version\n"
-               "\n"
-               "Overwrites the whole of DEVICE with erase method N (0 to %d, default 0):\n",
-               kLastMethod);
+  std::fprintf(
+      err,
+      "usage: blanquet-erase [--method N] [--yes] [--verify] [--report FILE] DEVICE\n"
+      "       blanquet-erase [--method N] [--yes] [--verify] [--report-dir DIR] DEVICE...\n"
+      "       blanquet-erase --list\n"
+      "       blanquet-erase --version\n"
+      "\n"
+      "Overwrites the whole of each DEVICE with erase method N (0 to %d, default 0):\n",
+      kLastMethod);
   for (int m = 0; m < kEraseMethodCount; ++m) {
     const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(m));
-    std::string label;
-    for (const char* c = info.label; *c; ++c) {
-      if (*c != '&') label += *c;
-    }
-    std::fprintf(err, "  %d  %-30s %s, %zu pass%s\n", m, label.c_str(), GroupName(info.group),
-                 info.passCount, info.passCount == 1 ? "" : "es");
+    std::fprintf(err, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
+                 GroupName(info.group), info.passCount, info.passCount == 1 ? "" : "es");
   }
 #ifdef _WIN32
   std::fprintf(err,
@@ -56,7 +71,14 @@ void PrintUsage(std::FILE* err) {
 #else
   std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", err);
 #endif
-  std::fputs("Without --yes it asks before it writes anything.\n", err);
+  std::fputs(
+      "Several devices are erased at once, one worker each.\n"
+      "Without --yes it asks once before it writes anything.\n"
+      "  --verify          read each device back after the last pass and compare it\n"
+      "                    with what that pass wrote\n"
+      "  --report FILE     write a JSON record of the run to FILE (one device)\n"
+      "  --report-dir DIR  write one record per device, DIR/<device>-<UTC time>.json\n",
+      err);
 }
 
 // Reads one answer line; true only for "y" or "yes".
@@ -85,74 +107,74 @@ bool ParseMethod(const std::string& text, int* method) {
   return true;
 }
 
-class ConsoleObserver : public EraseObserver {
- public:
-  ConsoleObserver(ConsoleIo io, bool assumeYes, std::string device)
-      : io_(io), assumeYes_(assumeYes), device_(std::move(device)) {}
-
-  int Status(StatusKind kind, const std::string& text) override {
-    if (kind == StatusKind::Reset) return 0;
-    // After a failure its one line says it all: not the notice and the
-    // aborted message that follow it.
-    if (failed_) return kAnswerOk;
-    EndProgressLine();
-    // Texts may end in a line break or a blank of their own; print them as
-    // one line each.
-    std::string line = text;
-    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    if (kind == StatusKind::Question) {
-      std::fprintf(io_.out, "%s\n", line.c_str());
-      if (assumeYes_) {
-        std::fputs("[Cancel]\n", io_.out);
-        return 2;  // IDCANCEL
-      }
-      std::fputs("OK to try again? [y/N] ", io_.out);
-      std::fflush(io_.out);
-      return ReadYes(io_.in) ? kAnswerOk : 2;
-    }
-    std::FILE* to = kind == StatusKind::Notice ? io_.out : io_.err;
-    std::fprintf(to, "%s\n", line.c_str());
-    std::fflush(to);
-    return kAnswerOk;
-  }
-
-  void Failure(const EraseFailure& failure) override {
-    EndProgressLine();
-    std::fprintf(io_.err, "%s\n", DescribeFailure(device_, failure).c_str());
-    std::fflush(io_.err);
-    failed_ = true;
-  }
-
-  void Progress(int percent) override {
-    if (io_.outIsTerminal) {
-      std::fprintf(io_.out, "\r%3d%%", percent);
-      std::fflush(io_.out);
-      onLine_ = true;
-    } else if (percent / 10 != lastTenth_) {
-      // A line per ten percent when the output is a log, not a screen.
-      lastTenth_ = percent / 10;
-      std::fprintf(io_.out, "%d%%\n", percent);
-      std::fflush(io_.out);
-    }
-  }
-
-  bool ContinueErase() override { return continue_ && !g_stopRequested; }
-  void StopErase() override { continue_ = false; }
-
- private:
-  void EndProgressLine() {
-    if (onLine_) std::fputc('\n', io_.out);
-    onLine_ = false;
-  }
-
-  ConsoleIo io_;
-  bool assumeYes_;
-  std::string device_;  // as the user named it
-  bool continue_ = true;
-  bool failed_ = false;
-  bool onLine_ = false;
-  int lastTenth_ = -1;
+struct Options {
+  int method = 0;
+  bool yes = false;
+  bool verify = false;
+  std::optional<std::string> reportFile;
+  std::optional<std::string> reportDir;
+  std::vector<std::string> devices;
 };
+
+// A usage error: its line, then the usage.
+int UsageError(const std::string& text, ConsoleIo io) {
+  std::fprintf(io.err, "blanquet-erase: %s\n", text.c_str());
+  PrintUsage(io.err);
+  return kExitUsage;
+}
+
+// The options, or the exit code of a command that ends here (--list,
+// --version, --help, a usage error).
+std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleIo io,
+                                  Options* options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // An option's value: the next argument.
+    const auto value = [&](std::optional<std::string>* to) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      *to = args[++i];
+      return true;
+    };
+    if (a == "--yes" || a == "-y") {
+      options->yes = true;
+    } else if (a == "--verify") {
+      options->verify = true;
+    } else if (a == "--method" || a == "-m") {
+      if (i + 1 >= args.size()) {
+        return UsageError("--method needs a number from 0 to " + std::to_string(kLastMethod), io);
+      }
+      const std::string& n = args[++i];
+      if (!ParseMethod(n, &options->method)) {
+        return UsageError("no erase method \"" + n + "\"; use 0 to " + std::to_string(kLastMethod),
+                          io);
+      }
+    } else if (a == "--report") {
+      if (!value(&options->reportFile)) return UsageError("--report needs a file name", io);
+    } else if (a == "--report-dir") {
+      if (!value(&options->reportDir)) return UsageError("--report-dir needs a folder", io);
+    } else if (a == "--list") {
+      return ListDrives(io);
+    } else if (a == "--version") {
+      std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
+      return kExitCompleted;
+    } else if (a == "--help" || a == "-h") {
+      PrintUsage(io.out);
+      return kExitCompleted;
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      return UsageError("unknown option \"" + a + "\"", io);
+    } else {
+      options->devices.push_back(a);
+    }
+  }
+  if (options->devices.empty()) return UsageError("no device given", io);
+  if (options->reportFile && options->reportDir) {
+    return UsageError("--report and --report-dir: give one of them", io);
+  }
+  if (options->reportFile && options->devices.size() > 1) {
+    return UsageError("--report names one file; use --report-dir DIR for several devices", io);
+  }
+  return std::nullopt;
+}
 
 // The device name, as it follows "\\.\" in the device path.
 std::string DeviceName(const std::string& arg) {
@@ -177,84 +199,294 @@ std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
 #endif
 }
 
+// What the engine tells of one device's run, on the console. Several
+// devices' observers run at once, each on its own worker; the board puts
+// their lines in order.
+class ConsoleObserver : public EraseObserver {
+ public:
+  ConsoleObserver(ConsoleIo io, ProgressBoard& board, std::size_t index, std::string device,
+                  bool several, bool ask)
+      : io_(io),
+        board_(board),
+        index_(index),
+        device_(std::move(device)),
+        prefix_(several ? device_ + ": " : std::string()),
+        ask_(ask) {}
+
+  int Status(StatusKind kind, const std::string& text) override {
+    if (kind == StatusKind::Reset) return 0;
+    // After a failure its one line says it all: not the notice and the
+    // aborted message that follow it.
+    if (failed_) return kAnswerOk;
+    // Texts may end in a line break or a blank of their own; print them as
+    // one line each.
+    std::string line = text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+    if (kind == StatusKind::Question) {
+      board_.Message(io_.out, prefix_ + line);
+      if (!ask_) {
+        board_.Message(io_.out, prefix_ + "[Cancel]");
+        return 2;  // IDCANCEL
+      }
+      std::fputs("OK to try again? [y/N] ", io_.out);
+      std::fflush(io_.out);
+      return ReadYes(io_.in) ? kAnswerOk : 2;
+    }
+    lastText_ = line;
+    board_.Message(kind == StatusKind::Notice ? io_.out : io_.err, prefix_ + line);
+    return kAnswerOk;
+  }
+
+  void Failure(const EraseFailure& failure) override {
+    board_.Message(io_.err, DescribeFailure(device_, failure));
+    failed_ = true;
+  }
+
+  void Progress(int) override {}  // the board follows the bytes
+  void Advanced(const RunProgress& progress) override { board_.Update(index_, progress); }
+
+  void VerifyEnded(const VerifyResult& result) override {
+    if (result.state != VerifyResult::State::Passed) return;
+    board_.Message(io_.out, prefix_ + "Verified: all " + std::to_string(result.bytesRead) +
+                                " bytes read back as the last pass wrote them");
+  }
+
+  bool ContinueErase() override { return continue_ && !g_stopRequested; }
+  void StopErase() override { continue_ = false; }
+
+  // The last status text shown: why a refused run wrote nothing.
+  const std::string& LastText() const { return lastText_; }
+
+ private:
+  ConsoleIo io_;
+  ProgressBoard& board_;
+  std::size_t index_;
+  std::string device_;  // as the user named it
+  std::string prefix_;
+  bool ask_;
+  bool continue_ = true;
+  bool failed_ = false;
+  std::string lastText_;
+};
+
+// One device of the command: its name, its record and where the record goes.
+struct DeviceRun {
+  std::string device;  // as the user named it
+  EraseRecord record;
+  std::string reportPath;  // empty: no report
+};
+
+// Refuses a report that cannot be written before anything is erased.
+bool CheckReportDestination(const Options& options, ConsoleIo io) {
+  std::string error;
+  if (options.reportFile) {
+    const std::string& file = *options.reportFile;
+    if (IsDirectory(file)) {
+      std::fprintf(io.err, "blanquet-erase: the report %s is a folder; name a file\n",
+                   file.c_str());
+      return false;
+    }
+    if (!CanCreateFilesIn(DirectoryOf(file), &error)) {
+      std::fprintf(io.err, "blanquet-erase: cannot write the report %s: %s; nothing was written\n",
+                   file.c_str(), error.c_str());
+      return false;
+    }
+  }
+  if (options.reportDir && !CanCreateFilesIn(*options.reportDir, &error)) {
+    std::fprintf(io.err, "blanquet-erase: cannot write reports in %s: %s; nothing was written\n",
+                 options.reportDir->c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// DIR/<device>-<UTC time>.json, with -2, -3, ... before ".json" when the
+// name is taken already, by an earlier report or by another device of this
+// command.
+std::string ReportPathIn(const std::string& dir, const std::string& device, std::time_t time,
+                         std::set<std::string>& taken) {
+  std::string base = dir;
+  if (!base.empty() && base.back() != '/' && base.back() != kPathSeparator) base += kPathSeparator;
+  const std::string name = ReportFileName(device, time);
+  const std::string stem = name.substr(0, name.size() - 5);  // without ".json"
+  std::string path = base + name;
+  for (int n = 2; taken.count(path) || PathExists(path); ++n) {
+    path = base + stem + "-" + std::to_string(n) + ".json";
+  }
+  taken.insert(path);
+  return path;
+}
+
+// The question before anything is written, for every device at once.
+bool Confirmed(const std::vector<std::string>& devices, ConsoleIo io) {
+  if (devices.size() == 1) {
+    std::fprintf(io.out, "Are you sure you want to ERASE %s? [y/N] ", devices[0].c_str());
+  } else {
+    std::fprintf(io.out, "About to erase %zu devices:\n", devices.size());
+    for (const std::string& device : devices) std::fprintf(io.out, "  %s\n", device.c_str());
+    std::fprintf(io.out, "Are you sure you want to ERASE these %zu devices? [y/N] ",
+                 devices.size());
+  }
+  std::fflush(io.out);
+  return ReadYes(io.in);
+}
+
+void Refuse(DeviceRun& run, const std::string& why) {
+  run.record.outcome = EraseOutcome::Refused;
+  run.record.refusal = why;
+  run.record.started = run.record.ended = std::time(nullptr);
+}
+
+// One device's whole run, on its own worker when there are several.
+void EraseOne(DeviceRun& run, std::size_t index, const Options& options, ConsoleIo io,
+              ProgressBoard& board, bool several) {
+  EraseRecord& record = run.record;
+  const std::string& device = run.device;
+  PlatformDevice platformDevice;
+  DeviceEraser eraser(platformDevice, {kConsoleChunksPerWrite, options.verify, nullptr});
+  ConsoleObserver observer(io, board, index, device, several, !options.yes && !several);
+  record.started = std::time(nullptr);
+  record.outcome = eraser.Erase(record.method, DeviceName(device), observer);
+  record.ended = std::time(nullptr);
+  record.summary = eraser.Summary();
+  if (record.outcome == EraseOutcome::Refused) record.refusal = observer.LastText();
+  board.Finish(index, OutcomeName(record));
+}
+
+// Two names of one device, or of a disk and a partition on it, would have
+// two workers write the same blocks: refused before anything is written.
+bool CheckDevicesApart(const std::vector<std::string>& devices, ConsoleIo io) {
+  for (std::size_t a = 0; a < devices.size(); ++a) {
+    for (std::size_t b = a + 1; b < devices.size(); ++b) {
+      if (const std::optional<std::string> why = SharedBlocks(devices[a], devices[b])) {
+        std::fprintf(io.err, "blanquet-erase: %s and %s %s; name each device once\n",
+                     devices[a].c_str(), devices[b].c_str(), why->c_str());
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Each device's record as far as it is known before the run, and where its
+// report goes.
+std::vector<DeviceRun> PrepareRuns(const Options& options) {
+  const std::time_t commandTime = std::time(nullptr);
+  const std::string host = HostName();
+  std::set<std::string> takenNames;
+  std::vector<DeviceRun> runs(options.devices.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string& device = options.devices[i];
+    runs[i].device = device;
+    EraseRecord& record = runs[i].record;
+    record.host = host;
+    record.device = FactsOf(device);
+    record.method = static_cast<EraseMethod>(options.method);
+    record.verifyRequested = options.verify;
+    if (options.reportFile) runs[i].reportPath = *options.reportFile;
+    if (options.reportDir) {
+      runs[i].reportPath = ReportPathIn(*options.reportDir, device, commandTime, takenNames);
+    }
+  }
+  return runs;
+}
+
+// The devices to erase: those not refused, once the user has said yes.
+// Refusals come before the question: a device that cannot be erased is not
+// offered, whatever the answer would be. The others go on.
+std::vector<std::size_t> RefuseOrConfirm(const Options& options, ConsoleIo io,
+                                         std::vector<DeviceRun>& runs) {
+  std::vector<std::size_t> toErase;
+  std::vector<std::string> named;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (const std::optional<std::string> refusal = RefusalBeforeAsking(runs[i].device)) {
+      std::fprintf(io.err, "%s\n", refusal->c_str());
+      Refuse(runs[i], *refusal);
+    } else {
+      toErase.push_back(i);
+      named.push_back(runs[i].device);
+    }
+  }
+  if (!named.empty() && !options.yes && !Confirmed(named, io)) {
+    std::fputs("Nothing was written.\n", io.out);
+    for (std::size_t i : toErase) Refuse(runs[i], "The erase was not confirmed.");
+    return {};
+  }
+  return toErase;
+}
+
+// Erases the devices, one worker each when there are several; Ctrl-C stops
+// them all after their current write.
+void EraseAll(const Options& options, ConsoleIo io, std::vector<DeviceRun>& runs,
+              const std::vector<std::size_t>& toErase) {
+  const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(options.method));
+  std::vector<std::string> named;
+  const std::string label = PlainLabel(info);
+  for (std::size_t i : toErase) {
+    named.push_back(runs[i].device);
+    std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)%s\n", runs[i].device.c_str(),
+                 label.c_str(), info.passCount, info.passCount == 1 ? "" : "es",
+                 options.verify ? ", then reading it back" : "");
+  }
+  std::fflush(io.out);
+
+  ProgressBoard::Options boardOptions;
+  boardOptions.out = io.out;
+  boardOptions.terminal = io.outIsTerminal;
+  boardOptions.cursorMoves = io.cursorMoves;
+  boardOptions.readBack = options.verify;
+  ProgressBoard board(named, boardOptions);
+  g_eraseRunning = true;
+  if (toErase.size() == 1) {
+    EraseOne(runs[toErase[0]], 0, options, io, board, false);
+  } else if (toErase.size() > 1) {
+    std::vector<std::thread> workers;
+    for (std::size_t n = 0; n < toErase.size(); ++n) {
+      workers.emplace_back(EraseOne, std::ref(runs[toErase[n]]), n, std::cref(options), io,
+                           std::ref(board), true);
+    }
+    for (std::thread& worker : workers) worker.join();
+  }
+  board.Close();
+  // A log ends with each device's outcome; a terminal's lines show them already.
+  if (runs.size() > 1 && !board.InPlace()) {
+    for (const DeviceRun& run : runs) {
+      std::fprintf(io.out, "%s: %s\n", run.device.c_str(), OutcomeName(run.record));
+    }
+  }
+  std::fflush(io.out);
+}
+
+// Every report that was asked for; the exit code of the whole command.
+int WriteReports(ConsoleIo io, const std::vector<DeviceRun>& runs) {
+  int exit = kExitCompleted;
+  for (const DeviceRun& run : runs) {
+    if (run.record.outcome != EraseOutcome::Completed) exit = kExitNotCompleted;
+    if (run.reportPath.empty()) continue;
+    std::string error;
+    if (!WriteFileAtomically(run.reportPath, ReportJson(run.record), &error)) {
+      std::fprintf(io.err, "blanquet-erase: could not write the report %s: %s\n",
+                   run.reportPath.c_str(), error.c_str());
+      exit = kExitNotCompleted;
+    }
+  }
+  return exit;
+}
+
 }  // namespace
 
 void RequestConsoleStop() { g_stopRequested = true; }
 
 int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
-  int method = 0;
-  bool yes = false;
-  std::string device;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--yes" || a == "-y") {
-      yes = true;
-    } else if (a == "--method" || a == "-m") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(io.err, "blanquet-erase: --method needs a number from 0 to %d\n", kLastMethod);
-        PrintUsage(io.err);
-        return 2;
-      }
-      const std::string& n = args[++i];
-      if (!ParseMethod(n, &method)) {
-        std::fprintf(io.err, "blanquet-erase: no erase method \"%s\"; use 0 to %d\n", n.c_str(),
-                     kLastMethod);
-        PrintUsage(io.err);
-        return 2;
-      }
-    } else if (a == "--list") {
-      return ListDrives(io);
-    } else if (a == "--version") {
-      std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
-      return 0;
-    } else if (a == "--help" || a == "-h") {
-      PrintUsage(io.out);
-      return 0;
-    } else if (!a.empty() && a[0] == '-' && a != "-") {
-      std::fprintf(io.err, "blanquet-erase: unknown option \"%s\"\n", a.c_str());
-      PrintUsage(io.err);
-      return 2;
-    } else if (device.empty()) {
-      device = a;
-    } else {
-      std::fprintf(io.err, "blanquet-erase: one device at a time (\"%s\" and \"%s\")\n",
-                   device.c_str(), a.c_str());
-      PrintUsage(io.err);
-      return 2;
-    }
+  Options options;
+  if (const std::optional<int> exit = ParseArguments(args, io, &options)) return *exit;
+  if (!CheckReportDestination(options, io) || !CheckDevicesApart(options.devices, io)) {
+    return kExitUsage;
   }
-  if (device.empty()) {
-    std::fputs("blanquet-erase: no device given\n", io.err);
-    PrintUsage(io.err);
-    return 2;
-  }
-
-  // Refusals come before the question: a device that cannot be erased is
-  // not offered, whatever the answer would be.
-  if (const std::optional<std::string> refusal = RefusalBeforeAsking(device)) {
-    std::fprintf(io.err, "%s\n", refusal->c_str());
-    return 1;
-  }
-
-  if (!yes) {
-    std::fprintf(io.out, "Are you sure you want to ERASE %s? [y/N] ", device.c_str());
-    std::fflush(io.out);
-    if (!ReadYes(io.in)) {
-      std::fputs("Nothing was written.\n", io.out);
-      return 1;
-    }
-  }
-
-  const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(method));
-  std::fprintf(io.out, "Erasing %s with %s (%zu pass%s)\n", device.c_str(), info.name,
-               info.passCount, info.passCount == 1 ? "" : "es");
-  std::fflush(io.out);
-
-  PlatformDevice platformDevice;
-  DeviceEraser eraser(platformDevice);
-  ConsoleObserver observer(io, yes, device);
-  g_eraseRunning = true;
-  return eraser.Erase(info.method, DeviceName(device), observer) == EraseOutcome::Completed ? 0 : 1;
+  std::vector<DeviceRun> runs = PrepareRuns(options);
+  const std::vector<std::size_t> toErase = RefuseOrConfirm(options, io, runs);
+  EraseAll(options, io, runs, toErase);
+  return WriteReports(io, runs);
 }
 
 }  // namespace blanquet

@@ -12,14 +12,18 @@ struct ConsoleIo {
   std::FILE* out = stdout;
   std::FILE* err = stderr;
   bool outIsTerminal = false;
+  // The terminal moves its cursor up on request (ANSI sequences): several
+  // devices' progress lines are rewritten in place.
+  bool cursorMoves = false;
 };
 
 // Runs blanquet-erase with its arguments (without the program name); returns
-// the exit code: 0 after a complete erase, 1 after a refusal, failure or
-// abort, 2 for a usage error.
+// the exit code: 0 when every device was erased completely (and read back,
+// when asked), 1 after a refusal, failure or stop of any, 2 for a usage
+// error or a report that cannot be written (nothing is written then).
 int RunConsole(const std::vector<std::string>& args, ConsoleIo io);
 
-// Ctrl-C: a confirmed stop; the run ends after its current chunk.
+// Ctrl-C: a confirmed stop; every run ends after its current write.
 void RequestConsoleStop();
 
 }  // namespace blanquet

@@ -118,6 +118,7 @@ PhysicalDiskRecord BuildPhysicalDiskRecord(const DiskProperties& properties) {
   record.deviceName = DeviceNameFromWmiName(properties.name.AsText());
   record.size = properties.size.AsText();
   record.sizeBytes = ParseSizeBytes(record.size);
+  record.model = properties.model.AsText();
   record.displayName = FormatDisplayName(properties.model.AsText(), record.sizeBytes);
   record.interfaceType = properties.interfaceType.AsText();
   record.totalSectors = properties.totalSectors.AsText();

@@ -55,6 +55,7 @@ struct PhysicalDiskRecord {
   std::int64_t sizeBytes = 0;  // the size text's value
   std::string serialNumber;    // " " + the decoded serial, or empty
   std::string firmware;
+  std::string model;        // as WMI gave it; the erase report names the disk by it
   std::string displayName;  // "Model (74.53 GB)"
 };
 

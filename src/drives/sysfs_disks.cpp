@@ -4,15 +4,35 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace blanquet {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The first line of a sysfs attribute without its trailing blanks; empty
-// when it cannot be read.
-std::string ReadAttribute(const fs::path& path) {
+std::string Trim(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::string();
+  return text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
+}
+
+// The serial number in a SCSI unit serial number page (0x80): a four-byte
+// header whose last byte is the length, then the text, padded with blanks.
+std::string SerialFromVpdPage80(const std::string& page) {
+  if (page.size() < 4 || static_cast<unsigned char>(page[1]) != 0x80) return std::string();
+  const std::size_t length =
+      std::min<std::size_t>(static_cast<unsigned char>(page[3]), page.size() - 4);
+  std::string serial;
+  for (char c : page.substr(4, length)) {
+    if (c >= 0x20 && c < 0x7F) serial += c;  // printable ASCII only: the page's text is no more
+  }
+  return Trim(serial);
+}
+
+}  // namespace
+
+std::string ReadSysfsAttribute(const std::string& path) {
   std::ifstream in(path);
   std::string line;
   if (!in || !std::getline(in, line)) return std::string();
@@ -20,7 +40,14 @@ std::string ReadAttribute(const fs::path& path) {
   return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-}  // namespace
+std::string SysfsSerial(const std::string& diskDir) {
+  for (const char* leaf : {"/serial", "/device/serial"}) {
+    const std::string serial = Trim(ReadSysfsAttribute(diskDir + leaf));
+    if (!serial.empty()) return serial;
+  }
+  std::ifstream page(diskDir + "/device/vpd_pg80", std::ios::binary);
+  return SerialFromVpdPage80(std::string(std::istreambuf_iterator<char>(page), {}));
+}
 
 void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemId physicalRoot,
                          std::vector<PhysicalDiskRecord>& disks) {
@@ -35,17 +62,19 @@ void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemI
     const fs::path dir = fs::path(sysBlock) / name;
     DiskProperties properties;
     properties.name = WmiValue::Text("/dev/" + name);
-    const std::int64_t sectors = ParseSizeBytes(ReadAttribute(dir / "size"));
+    const std::int64_t sectors = ParseSizeBytes(ReadSysfsAttribute(dir / "size"));
     // Unused loop devices and empty drives hold nothing to erase.
     if (sectors <= 0) continue;
     // sysfs counts 512-byte sectors whatever the device's own sector size.
     if (sectors <= INT64_MAX / 512)
       properties.size = WmiValue::Unsigned(static_cast<std::uint64_t>(sectors) * 512);
     // Virtual disks have no model: the name says more than nothing.
-    std::string model = ReadAttribute(dir / "device" / "model");
+    std::string model = ReadSysfsAttribute(dir / "device" / "model");
     properties.model = WmiValue::Text(model.empty() ? name : model);
 
     PhysicalDiskRecord record = BuildPhysicalDiskRecord(properties);
+    const std::string serial = SysfsSerial(dir.string());
+    if (!serial.empty()) record.serialNumber = " " + serial;
     record.treeItem = tree.InsertItem(record.displayName, kImageDisk, physicalRoot);
     disks.push_back(std::move(record));
   }

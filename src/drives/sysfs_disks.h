@@ -10,9 +10,21 @@
 
 namespace blanquet {
 
+// The first line of a sysfs attribute without its trailing blanks; empty
+// when it cannot be read.
+std::string ReadSysfsAttribute(const std::string& path);
+
+// The serial number of the disk whose sysfs folder is `diskDir`, where the
+// kernel tells one: its own serial (virtio), device/serial (NVMe, some
+// SCSI), or the unit serial number page of a SCSI or SATA disk
+// (device/vpd_pg80). Empty when none does.
+std::string SysfsSerial(const std::string& diskDir);
+
 // One record per entry of `sysBlock` in name order: the device name is its
 // /dev path, the size its 512-byte sector count in bytes, the model that of
-// device/model (the entry's name when it has none). Inserts each display name under `physicalRoot`.
+// device/model (the entry's name when it has none), the serial number that
+// of SysfsSerial after a blank, as WMI's are. Inserts each display name
+// under `physicalRoot`.
 void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemId physicalRoot,
                          std::vector<PhysicalDiskRecord>& disks);
 

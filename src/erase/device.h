@@ -53,9 +53,23 @@ class EraseDevice {
   virtual bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) = 0;
   // Returns once what was written has reached the device.
   virtual bool Flush() = 0;
+
+  // The read handle of the read-back after the last pass, opened after the
+  // flush. It reads the medium, not a cache of what was just written:
+  // unbuffered where the device allows it, else with the cache dropped.
+  // Devices that are never read back keep these defaults.
+  virtual bool OpenForReading(const std::string& /*name*/) { return false; }
+  // Reads all of `bytes` at `offset` into `data` (aligned on
+  // kBufferAlignment, `bytes` and `offset` whole sectors), or fails. Called
+  // from the read-back's own thread, one read at a time.
+  virtual bool ReadAt(std::uint64_t /*offset*/, std::uint8_t* /*data*/, std::size_t /*bytes*/) {
+    return false;
+  }
+
+  // Closes the write and the read handle.
   virtual void Close() = 0;
 
-  // Why the last WriteAt or Flush failed.
+  // Why the last WriteAt, Flush, OpenForReading or ReadAt failed.
   virtual SystemError LastError() const = 0;
 };
 

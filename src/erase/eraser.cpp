@@ -1,9 +1,25 @@
 #include "erase/eraser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "erase/read_back.h"
+
 namespace blanquet {
+namespace {
+
+SystemError OutOfMemory() { return {ENOMEM, std::strerror(ENOMEM)}; }
+
+// A buffer of `sectors` sectors holding what a pass writes.
+std::unique_ptr<PatternBuffer> MakePassBuffer(const PassPattern& pattern, std::size_t sectors) {
+  if (pattern.IsRandom()) {
+    return MakePatternBuffer(RandomBlock().data(), RandomBlock().size(), sectors);
+  }
+  return MakePatternBuffer(pattern.bytes, pattern.length, sectors);
+}
+
+}  // namespace
 
 std::atomic<bool> g_eraseRunning{false};
 
@@ -44,10 +60,15 @@ EraseOutcome DeviceEraser::Erase(EraseMethod method, const std::string& name,
 // in the same one place whatever its outcome.
 EraseOutcome DeviceEraser::Run(const EraseMethodInfo& method, const std::string& name,
                                EraseObserver& observer) {
+  summary_ = RunSummary{};
+  summary_.verification.state =
+      options_.verify ? VerifyResult::State::NotRun : VerifyResult::State::NotRequested;
+  writtenBytes_ = 0;
   std::uint64_t size = 0;
   if (std::optional<Ending> refusal = Prepare(name, observer, &size))
     return End(*refusal, observer);
-  const EraseOutcome outcome = WriteAll(method, size, observer);
+  summary_.bytes = size;
+  const EraseOutcome outcome = WriteAll(method, name, size, observer);
   if (outcome == EraseOutcome::Completed) {
     return End({outcome, StatusKind::Notice, status_text::kCompleted}, observer);
   }
@@ -101,11 +122,17 @@ std::optional<DeviceEraser::Ending> DeviceEraser::Prepare(const std::string& nam
   }
 }
 
-EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, std::uint64_t size,
-                                    EraseObserver& observer) {
+EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, const std::string& name,
+                                    std::uint64_t size, EraseObserver& observer) {
   const std::uint64_t chunks = size / kChunkBytes;
-  const Layout layout{method, chunks, size % kChunkBytes, chunks * kChunkBytes};
   const std::uint64_t passes = method.passCount;
+  const std::uint64_t tail = size % kChunkBytes;
+  // The DoD routine writes the tail once, after its last pass.
+  const std::uint64_t scheduled = method.schedule == ScheduleKind::DodThirds
+                                      ? passes * chunks * kChunkBytes + tail
+                                      : passes * size;
+  const Layout layout{method, chunks, tail, chunks * kChunkBytes, scheduled};
+  summary_.passBytes.assign(passes, 0);
   EraseOutcome outcome = EraseOutcome::Completed;
   {
     // Every pass's buffer is made before the first write, the first pass's
@@ -117,13 +144,9 @@ EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, std::uint64_t
                               ? stack.PushRandom(kChunkSectors)
                               : stack.PushRepeated(pattern.bytes, pattern.length, kChunkSectors);
       if (!pushed) {
-        outcome = Fail({EraseFailure::Operation::Allocating,
-                        i + 1,
-                        passes,
-                        0,
-                        kChunkBytes,
-                        {ENOMEM, std::strerror(ENOMEM)}},
-                       observer);
+        outcome = Fail(
+            {EraseFailure::Operation::Allocating, i + 1, passes, 0, kChunkBytes, OutOfMemory()},
+            observer);
       }
     }
     for (std::uint64_t p = 0; p < passes && outcome == EraseOutcome::Completed; ++p) {
@@ -143,6 +166,9 @@ EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, std::uint64_t
     if (outcome == EraseOutcome::Completed && !observer.ContinueErase()) {
       outcome = EraseOutcome::Stopped;
     }
+    if (outcome == EraseOutcome::Completed && options_.verify) {
+      outcome = Verify(layout, name, observer);
+    }
     device_.Close();
   }  // the buffers still on the stack are released here
   return outcome;
@@ -151,14 +177,32 @@ EraseOutcome DeviceEraser::WriteAll(const EraseMethodInfo& method, std::uint64_t
 // One pass: every whole chunk from offset 0, then the tail when the schedule
 // writes it after this pass (every pass, or the DoD routine's last only).
 EraseOutcome DeviceEraser::WritePass(const Layout& layout, std::uint64_t pass,
-                                     const PatternBuffer& buffer, EraseObserver& observer) {
+                                     const PatternBuffer& chunkBuffer, EraseObserver& observer) {
   const EraseMethodInfo& method = layout.method;
-  for (std::uint64_t k = 0; k < layout.chunks; ++k) {
+  const std::uint64_t perWrite =
+      std::min<std::uint64_t>(std::max<std::size_t>(options_.chunksPerWrite, 1), layout.chunks);
+  // Several chunks at once come from a buffer of the pass's pattern as wide
+  // as one write; it lives for the pass.
+  const PatternBuffer* buffer = &chunkBuffer;
+  std::unique_ptr<PatternBuffer> wide;
+  if (perWrite > 1) {
+    wide = MakePassBuffer(method.passes[pass], static_cast<std::size_t>(perWrite * kChunkSectors));
+    if (!wide) {
+      return Fail({EraseFailure::Operation::Allocating, pass + 1, method.passCount, 0,
+                   perWrite * kChunkBytes, OutOfMemory()},
+                  observer);
+    }
+    buffer = wide.get();
+  }
+  for (std::uint64_t k = 0; k < layout.chunks;) {
+    const std::uint64_t count = std::min(perWrite, layout.chunks - k);
     const std::uint64_t offset = k * kChunkBytes;
-    const EraseOutcome written =
-        Write(layout, pass, offset, buffer.Data(offset), kChunkBytes, observer);
+    const EraseOutcome written = Write(layout, pass, offset, buffer->Data(offset),
+                                       static_cast<std::size_t>(count * kChunkBytes), observer);
     if (written != EraseOutcome::Completed) return written;
-    const int percent = PassPercent(method.schedule, method.passCount, pass, layout.chunks, k);
+    k += count;
+    // The percentage of the last chunk of the write.
+    const int percent = PassPercent(method.schedule, method.passCount, pass, layout.chunks, k - 1);
     if (percent != shownPercent_) {
       observer.Progress(percent);
       shownPercent_ = percent;
@@ -166,8 +210,81 @@ EraseOutcome DeviceEraser::WritePass(const Layout& layout, std::uint64_t pass,
   }
   const bool tailNow = method.schedule == ScheduleKind::SharedBar || pass + 1 == method.passCount;
   if (layout.tailBytes == 0 || !tailNow) return EraseOutcome::Completed;
-  return Write(layout, pass, layout.tailOffset, buffer.Data(layout.tailOffset),
+  return Write(layout, pass, layout.tailOffset, buffer->Data(layout.tailOffset),
                static_cast<std::size_t>(layout.tailBytes), observer);
+}
+
+// The whole device read back, every byte compared with what the last pass
+// wrote there: its pattern, in phase with the device, over the tail too
+// (every schedule's last pass writes the tail). A run that wrote all its
+// passes but reads back other bytes has failed: the media did not take, or
+// something else wrote to the device meanwhile.
+EraseOutcome DeviceEraser::Verify(const Layout& layout, const std::string& name,
+                                  EraseObserver& observer) {
+  using Operation = EraseFailure::Operation;
+  VerifyResult& result = summary_.verification;
+  const std::uint64_t passes = layout.method.passCount;
+  const std::uint64_t size = layout.Size();
+  if (options_.beforeReadBack) options_.beforeReadBack();
+
+  result.state = VerifyResult::State::Failed;  // until it has ended otherwise
+  const std::unique_ptr<PatternBuffer> expected =
+      MakePassBuffer(layout.method.passes[passes - 1], kReadBackBytes / kSectorBytes);
+  if (!expected) {
+    observer.VerifyEnded(result);
+    return Fail({Operation::Allocating, passes, passes, 0, kReadBackBytes, OutOfMemory()},
+                observer);
+  }
+  if (!device_.OpenForReading(name)) {
+    observer.VerifyEnded(result);
+    return Fail({Operation::Opening, passes, passes, 0, 0, device_.LastError()}, observer);
+  }
+  RunProgress progress{RunProgress::Phase::Verifying, passes, passes, 0, size};
+  observer.Advanced(progress);
+  const auto compare = [&](std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
+    const std::uint8_t* want = expected->Data(offset);
+    if (std::memcmp(data, want, bytes) != 0) {
+      for (std::size_t i = 0; i < bytes; ++i) {
+        if (data[i] == want[i]) continue;
+        if (result.mismatchedBytes++ == 0) result.firstMismatch = offset + i;
+      }
+    }
+    result.bytesRead += bytes;
+    progress.done = result.bytesRead;
+    observer.Advanced(progress);
+    return observer.ContinueErase();
+  };
+  std::uint64_t failedOffset = 0;
+  std::size_t failedBytes = 0;
+  const ReadBackEnd end =
+      ReadBackBlocks(device_, size, kReadBackBytes, compare, &failedOffset, &failedBytes);
+  switch (end) {
+    case ReadBackEnd::NoMemory:
+      observer.VerifyEnded(result);
+      return Fail({Operation::Allocating, passes, passes, 0, 2 * kReadBackBytes, OutOfMemory()},
+                  observer);
+    case ReadBackEnd::ReadFailed:
+      observer.VerifyEnded(result);
+      return Fail(
+          {Operation::Reading, passes, passes, failedOffset, failedBytes, device_.LastError()},
+          observer);
+    case ReadBackEnd::Cancelled:
+      result.state = VerifyResult::State::Stopped;
+      observer.VerifyEnded(result);
+      return EraseOutcome::Stopped;
+    case ReadBackEnd::Done:
+      break;
+  }
+  if (result.mismatchedBytes == 0) {
+    result.state = VerifyResult::State::Passed;
+    observer.VerifyEnded(result);
+    return EraseOutcome::Completed;
+  }
+  result.state = VerifyResult::State::Mismatch;
+  observer.VerifyEnded(result);
+  return Fail({Operation::Verifying, passes, passes, result.firstMismatch, result.mismatchedBytes,
+               SystemError{}},
+              observer);
 }
 
 // Every write waits first for the answer to any question the user is being
@@ -177,16 +294,30 @@ EraseOutcome DeviceEraser::Write(const Layout& layout, std::uint64_t pass, std::
                                  const std::uint8_t* data, std::size_t bytes,
                                  EraseObserver& observer) {
   if (!observer.ContinueErase()) return EraseOutcome::Stopped;
-  if (device_.WriteAt(offset, data, bytes)) return EraseOutcome::Completed;
+  if (device_.WriteAt(offset, data, bytes)) {
+    summary_.passBytes[pass] += bytes;
+    writtenBytes_ += bytes;
+    const std::uint64_t passCount = layout.method.passCount;
+    observer.Advanced(
+        {RunProgress::Phase::Writing, pass + 1, passCount, writtenBytes_, layout.scheduledBytes});
+    return EraseOutcome::Completed;
+  }
   return Fail({EraseFailure::Operation::Writing, pass + 1, layout.method.passCount, offset, bytes,
                device_.LastError()},
               observer);
 }
 
-// A failure ends the run: no later pass and no tail is written.
+// A failure ends the run: no later pass and no tail is written. The
+// dialog's notice is for the writing side; the read-back's failures are the
+// console's alone, and its record says what happened.
 EraseOutcome DeviceEraser::Fail(const EraseFailure& failure, EraseObserver& observer) {
+  using Operation = EraseFailure::Operation;
+  summary_.failure = failure;
   observer.Failure(failure);
-  observer.Status(StatusKind::Notice, status_text::kWriteFailure);
+  const Operation op = failure.operation;
+  if (op == Operation::Allocating || op == Operation::Writing || op == Operation::Flushing) {
+    observer.Status(StatusKind::Notice, status_text::kWriteFailure);
+  }
   observer.StopErase();
   return EraseOutcome::Failed;
 }

@@ -24,20 +24,32 @@ struct SystemError {
 
 struct EraseFailure {
   enum class Operation {
-    Allocating,  // a pattern buffer (the error is the C runtime's ENOMEM)
+    Allocating,  // a pattern or read-back buffer (the error is the C runtime's ENOMEM)
     Writing,
-    Flushing,  // the written bytes to the device, after the last pass
+    Flushing,   // the written bytes to the device, after the last pass
+    Opening,    // the device for the read-back
+    Reading,    // a block of the read-back
+    Verifying,  // the read-back found bytes the last pass did not write
   };
   Operation operation = Operation::Writing;
-  std::uint64_t pass = 0;  // from 1: the pass being written (or whose buffer was made)
+  std::uint64_t pass = 0;  // from 1: the pass being written (or whose buffer was made); the
+                           // last pass for the read-back
   std::uint64_t passCount = 0;
-  std::uint64_t offset = 0;  // where the write began; 0 for the other operations
-  std::uint64_t bytes = 0;   // what the write or the allocation asked for; 0 for a flush
-  SystemError error;
+  // Where the write or read began, or the first byte that differs; 0 for the
+  // other operations.
+  std::uint64_t offset = 0;
+  // What the write, read or allocation asked for, or how many bytes differ;
+  // 0 for a flush or an opening.
+  std::uint64_t bytes = 0;
+  SystemError error;  // none (code 0) for bytes that differ
 };
 
 // One line, as the console prints it, for the device as the user named it:
 //   K:: pass 2/3: error writing 16384 bytes at offset 1048576: Access is denied.
+//   K:: verification: 3 bytes differ from pass 3/3, the first at offset 1048577
 std::string DescribeFailure(const std::string& device, const EraseFailure& failure);
+
+// The operation's name in the erase report: "writing", "verifying", ...
+const char* OperationName(EraseFailure::Operation operation);
 
 }  // namespace blanquet

@@ -1,5 +1,6 @@
 #include "erase/patterns.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -78,21 +79,47 @@ std::array<std::uint8_t, 1024> MakeRandomBlock() {
 
 int g_failAllocations = 0;
 
-std::unique_ptr<std::uint8_t[]> Allocate(std::size_t bytes) {
+constexpr std::align_val_t kAlignment{kBufferAlignment};
+
+}  // namespace
+
+void AlignedDelete::operator()(std::uint8_t* bytes) const { ::operator delete[](bytes, kAlignment); }
+
+AlignedBytes AllocateAligned(std::size_t bytes) {
   if (g_failAllocations > 0) {
     --g_failAllocations;
     return nullptr;
   }
-  return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]);
+  return AlignedBytes(static_cast<std::uint8_t*>(::operator new[](bytes, kAlignment, std::nothrow)));
 }
 
-// Extra bytes a pattern of `period` needs so that a write may start at any
-// phase: none when every write offset (a multiple of the chunk) is in phase.
-std::size_t PhaseSlack(std::size_t period) {
-  return kChunkBytes % period == 0 ? 0 : period - 1;
+std::unique_ptr<PatternBuffer> MakePatternBuffer(const std::uint8_t* pattern, std::size_t length,
+                                                 std::size_t sectors) {
+  auto buffer = std::unique_ptr<PatternBuffer>(new (std::nothrow) PatternBuffer);
+  if (!buffer) return nullptr;
+  buffer->bytes = sectors * kSectorBytes;
+  buffer->period = length;
+  // Every write begins at a multiple of the chunk: in phase, unless the
+  // period does not divide the chunk.
+  buffer->phases = kChunkBytes % length == 0 ? 1 : length;
+  buffer->stride = (buffer->bytes + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
+  buffer->storage = AllocateAligned(buffer->stride * buffer->phases);
+  if (!buffer->storage) return nullptr;
+  for (std::size_t phase = 0; phase < buffer->phases; ++phase) {
+    std::uint8_t* out = buffer->storage.get() + phase * buffer->stride;
+    if (length == 1) {
+      std::memset(out, pattern[0], buffer->bytes);
+      continue;
+    }
+    // The copy of phase p starts with pattern[p].
+    std::size_t done = std::min(length - phase, buffer->bytes);
+    std::memcpy(out, pattern + phase, done);
+    for (; done < buffer->bytes; done += length) {
+      std::memcpy(out + done, pattern, std::min(length, buffer->bytes - done));
+    }
+  }
+  return buffer;
 }
-
-}  // namespace
 
 const std::array<std::uint8_t, 1024>& RandomBlock() {
   static const std::array<std::uint8_t, 1024> block = MakeRandomBlock();
@@ -118,25 +145,10 @@ bool PatternStack::PushRandom(std::size_t sectors) {
 }
 
 bool PatternStack::PushRepeated(const std::uint8_t* pattern, std::size_t length, std::size_t sectors) {
-  auto node = std::unique_ptr<PatternBuffer>(new (std::nothrow) PatternBuffer);
-  if (!node) return false;
-  node->bytes = sectors * kSectorBytes;
-  node->period = length;
-  const std::size_t total = node->bytes + PhaseSlack(length);
-  node->storage = Allocate(total);
-  if (!node->storage) return false;
-  std::uint8_t* out = node->storage.get();
-  if (length == 1) {
-    std::memset(out, pattern[0], total);
-  } else {
-    for (std::size_t done = 0; done < total; done += length) {
-      std::memcpy(out + done, pattern, std::min(length, total - done));
-    }
-  }
-  return Push(std::move(node));
+  return Push(MakePatternBuffer(pattern, length, sectors));
 }
 
-std::unique_ptr<std::uint8_t[]> PatternStack::Pop() {
+AlignedBytes PatternStack::Pop() {
   std::unique_ptr<PatternBuffer> node = std::move(top_);
   top_ = std::move(node->below);
   return std::move(node->storage);

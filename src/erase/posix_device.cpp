@@ -33,35 +33,6 @@ bool IsBlockDevice(int fd) {
   return ::fstat(fd, &st) == 0 && S_ISBLK(st.st_mode);
 }
 
-// A block device's directory in sysfs, and that of its whole disk (the same
-// for a disk, the parent for a partition); empty when sysfs does not know it.
-struct SysfsPlace {
-  std::string self;
-  std::string disk;
-};
-
-SysfsPlace SysfsPlaceOf(dev_t device) {
-  const std::string link = "/sys/dev/block/" + std::to_string(major(device)) + ":" +
-                           std::to_string(minor(device));
-  char path[PATH_MAX];
-  if (!::realpath(link.c_str(), path)) return {};
-  SysfsPlace place{path, path};
-  if (::access((place.self + "/partition").c_str(), F_OK) == 0) {
-    place.disk = place.self.substr(0, place.self.rfind('/'));
-  }
-  return place;
-}
-
-// Two devices share blocks: the same device, a disk and one of its
-// partitions, or the other way round.
-bool Overlap(dev_t a, dev_t b) {
-  if (a == b) return true;
-  const SysfsPlace pa = SysfsPlaceOf(a);
-  const SysfsPlace pb = SysfsPlaceOf(b);
-  if (pa.self.empty() || pb.self.empty()) return false;
-  return pa.disk == pb.self || pa.self == pb.disk;
-}
-
 // The block device a path names, or 0.
 dev_t BlockDeviceAt(const std::string& path) {
   struct stat st {};
@@ -98,12 +69,32 @@ bool InMountOrSwapTable(dev_t device) {
     if (dev_t d = BlockDeviceAt(source)) used.push_back(d);
   }
   for (dev_t d : used) {
-    if (Overlap(d, device)) return true;
+    if (SharesBlocks(d, device)) return true;
   }
   return false;
 }
 
 }  // namespace
+
+SysfsPlace SysfsPlaceOf(dev_t device) {
+  const std::string link =
+      "/sys/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device));
+  char path[PATH_MAX];
+  if (!::realpath(link.c_str(), path)) return {};
+  SysfsPlace place{path, path};
+  if (::access((place.self + "/partition").c_str(), F_OK) == 0) {
+    place.disk = place.self.substr(0, place.self.rfind('/'));
+  }
+  return place;
+}
+
+bool SharesBlocks(dev_t a, dev_t b) {
+  if (a == b) return true;
+  const SysfsPlace pa = SysfsPlaceOf(a);
+  const SysfsPlace pb = SysfsPlaceOf(b);
+  if (pa.self.empty() || pb.self.empty()) return false;
+  return pa.disk == pb.self || pa.self == pb.disk;
+}
 
 bool IsBusyBlockDevice(const std::string& path) {
   struct stat st {};
@@ -124,6 +115,7 @@ bool IsBusyBlockDevice(const std::string& path) {
 PosixDevice::~PosixDevice() {
   CloseFd(query_);
   CloseFd(fd_);
+  CloseFd(readFd_);
 }
 
 bool PosixDevice::OpenForQuery(const std::string& name) {
@@ -153,7 +145,8 @@ std::uint64_t PosixDevice::QueryLength() {
     return ::ioctl(query_, BLKGETSIZE64, &bytes) == 0 ? bytes : 0;
   }
   struct stat st {};
-  return ::fstat(query_, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+  return ::fstat(query_, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size)
+                                                          : 0;
 }
 
 void PosixDevice::CloseQuery() { CloseFd(query_); }
@@ -172,11 +165,31 @@ bool PosixDevice::OpenForWriting(const std::string& name) {
   // mounted or otherwise in use.
   int flags = O_RDWR | O_CLOEXEC;
   int probe = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (probe >= 0 && IsBlockDevice(probe)) flags |= O_EXCL;
+  if (probe >= 0 && IsBlockDevice(probe)) flags |= O_EXCL | O_DIRECT;
   CloseFd(probe);
   fd_ = ::open(name.c_str(), flags);
+  // A block device that takes no unbuffered writes is written through the
+  // cache and flushed at the end.
+  if (fd_ < 0 && errno == EINVAL && (flags & O_DIRECT))
+    fd_ = ::open(name.c_str(), flags & ~O_DIRECT);
   return fd_ >= 0;
 }
+
+namespace {
+
+// An unbuffered transfer the device refused for its alignment goes through
+// the cache from then on: the descriptor loses O_DIRECT, and the cached
+// pages of the range are dropped so that a read still comes from the
+// medium. True when there was O_DIRECT to give up.
+bool GiveUpDirect(int fd, std::uint64_t offset, std::size_t bytes) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || !(flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0)
+    return false;
+  ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(bytes), POSIX_FADV_DONTNEED);
+  return true;
+}
+
+}  // namespace
 
 bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
   // One positioned call per write. It may be short (a signal, the end of
@@ -184,6 +197,7 @@ bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::s
   while (bytes > 0) {
     const ssize_t n = ::pwrite(fd_, data, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINVAL && GiveUpDirect(fd_, offset, bytes)) continue;
     if (n <= 0) return Failed(n < 0 ? errno : ENOSPC);  // nothing written: no room left
     data += n;
     offset += static_cast<std::uint64_t>(n);
@@ -194,6 +208,32 @@ bool PosixDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::s
 
 bool PosixDevice::Flush() { return ::fsync(fd_) == 0 || Failed(errno); }
 
+bool PosixDevice::OpenForReading(const std::string& name) {
+  CloseFd(readFd_);
+  readFd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
+  if (readFd_ < 0 && errno == EINVAL) {
+    // The file system takes no unbuffered reads (tmpfs): read through the
+    // cache, emptied of this file's pages first. What was flushed is clean
+    // in the cache, so it can be dropped.
+    readFd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readFd_ >= 0) ::posix_fadvise(readFd_, 0, 0, POSIX_FADV_DONTNEED);
+  }
+  return readFd_ >= 0 || Failed(errno);
+}
+
+bool PosixDevice::ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t bytes) {
+  while (bytes > 0) {
+    const ssize_t n = ::pread(readFd_, data, bytes, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINVAL && GiveUpDirect(readFd_, offset, bytes)) continue;
+    if (n <= 0) return Failed(n < 0 ? errno : ENODATA);  // nothing read: the device ended early
+    data += n;
+    offset += static_cast<std::uint64_t>(n);
+    bytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 SystemError PosixDevice::LastError() const { return lastError_; }
 
 bool PosixDevice::Failed(int error) {
@@ -201,6 +241,9 @@ bool PosixDevice::Failed(int error) {
   return false;
 }
 
-void PosixDevice::Close() { CloseFd(fd_); }
+void PosixDevice::Close() {
+  CloseFd(fd_);
+  CloseFd(readFd_);
+}
 
 }  // namespace blanquet

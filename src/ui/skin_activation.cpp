@@ -1,9 +1,9 @@
 #include "ui/skin_activation.h"
 
 #include "app/paths.h"
-#include "ui/resource.h"
 #include "framework/win/app.h"
 #include "skin/win/activation.h"
+#include "ui/resource.h"
 
 namespace blanquet {
 

@@ -64,7 +64,10 @@ class Quiet : public EraseObserver {
   bool going = true;
 };
 
-TEST(PlatformDevice, ErasesAFileInPlaceWithEveryMethod) {
+// The console's run: writes of up to a megabyte, then the read-back.
+const EraseOptions kConsoleRun{64, true, nullptr};
+
+TEST(PlatformDevice, ErasesAFileInPlaceAndReadsItBackWithEveryMethod) {
   const std::string path = TempPath("blanquet-device-test.img");
   const std::size_t size = 2 * 16384 + 3 * 512 + 100;  // the last 100 bytes are no sector
   for (int m = 0; m < kEraseMethodCount; ++m) {
@@ -73,8 +76,11 @@ TEST(PlatformDevice, ErasesAFileInPlaceWithEveryMethod) {
     PlatformDevice device;
     Quiet observer;
     g_eraseRunning = true;
-    DeviceEraser(device).Erase(static_cast<EraseMethod>(m), NameOf(path), observer);
+    DeviceEraser eraser(device, kConsoleRun);
+    eraser.Erase(static_cast<EraseMethod>(m), NameOf(path), observer);
     EXPECT_EQ(observer.texts, std::vector<std::string>{"Erasing Completed Successfully"});
+    EXPECT_EQ(eraser.Summary().verification.state, VerifyResult::State::Passed);
+    EXPECT_EQ(eraser.Summary().verification.bytesRead, size - 100);
     const auto data = ReadAll(path);
     ASSERT_EQ(data.size(), size) << "the file keeps its length";
     const std::size_t erased = size - 100;
@@ -89,6 +95,32 @@ TEST(PlatformDevice, ErasesAFileInPlaceWithEveryMethod) {
     }
     EXPECT_EQ(data[erased], 'x') << "the partial sector at the end is left";
   }
+  std::remove(path.c_str());
+}
+
+TEST(PlatformDevice, ReadBackFindsAByteChangedAfterTheFlush) {
+  const std::string path = TempPath("blanquet-changed.img");
+  const std::uint64_t changed = 3 * 16384 + 777;
+  WriteFile(path, 5 * 16384 + 512, 'x');
+  PlatformDevice device;
+  Quiet observer;
+  EraseOptions options = kConsoleRun;
+  // Another write after the flush (Windows lets no other handle write
+  // while the eraser holds the device).
+  options.beforeReadBack = [&] {
+    const unsigned char byte = 0x01;
+    ASSERT_TRUE(device.WriteAt(changed, &byte, 1));
+    ASSERT_TRUE(device.Flush());
+  };
+  DeviceEraser eraser(device, options);
+  g_eraseRunning = true;
+  EXPECT_EQ(eraser.Erase(Dod522022M, NameOf(path), observer), EraseOutcome::Failed);
+  const RunSummary& summary = eraser.Summary();
+  EXPECT_EQ(summary.verification.state, VerifyResult::State::Mismatch);
+  EXPECT_EQ(summary.verification.firstMismatch, changed);
+  EXPECT_EQ(summary.verification.mismatchedBytes, 1u);
+  ASSERT_TRUE(summary.failure.has_value());
+  EXPECT_EQ(summary.failure->operation, EraseFailure::Operation::Verifying);
   std::remove(path.c_str());
 }
 
@@ -193,6 +225,59 @@ TEST(PlatformDevice, AFailedWriteGivesTheSystemsReason) {
   EXPECT_NE(error.text.back(), '\n');
   std::remove(path.c_str());
 }
+
+#ifndef _WIN32
+// Writes one byte at `offset` through a descriptor of its own, and flushes it.
+void ChangeByte(const std::string& path, std::uint64_t offset, unsigned char byte) {
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::pwrite(fd, &byte, 1, static_cast<off_t>(offset)), 1);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A loop device of our own over a file, detached at the end; skipped with
+// the reason when the machine does not let this test attach one.
+class LoopDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = TempPath("blanquet-loop.img");
+    WriteFile(file_, 4 * 1024 * 1024, 'x');
+    std::FILE* attach = ::popen(("losetup -f --show " + file_ + " 2>/dev/null").c_str(), "r");
+    char line[256] = {};
+    if (attach && std::fgets(line, sizeof line, attach)) device_ = line;
+    if (attach) ::pclose(attach);
+    while (!device_.empty() && device_.back() == '\n') device_.pop_back();
+    if (device_.empty()) GTEST_SKIP() << "losetup cannot attach a loop device here (not root, or no loop driver)";
+  }
+  void TearDown() override {
+    if (!device_.empty()) std::system(("losetup -d " + device_).c_str());
+    std::remove(file_.c_str());
+  }
+  std::string file_;
+  std::string device_;
+};
+
+// The read-back reads the device, not the page cache: the hook fills the
+// loop device's cache with what was written, then changes the file behind
+// it. A read from the cache would find nothing wrong.
+TEST_F(LoopDevice, ReadBackReadsTheMediumNotTheCache) {
+  const std::uint64_t changed = 2 * 1024 * 1024 + 4099;
+  PlatformDevice device;
+  Quiet observer;
+  EraseOptions options = kConsoleRun;
+  options.beforeReadBack = [&] {
+    std::vector<unsigned char> cached = ReadAt(device_, 0, 4 * 1024 * 1024);  // through the cache
+    ASSERT_EQ(cached[changed], 0x00);
+    ChangeByte(file_, changed, 0x5A);
+  };
+  DeviceEraser eraser(device, options);
+  g_eraseRunning = true;
+  EXPECT_EQ(eraser.Erase(FastZeroWrite, device_, observer), EraseOutcome::Failed);
+  EXPECT_EQ(eraser.Summary().verification.state, VerifyResult::State::Mismatch);
+  EXPECT_EQ(eraser.Summary().verification.firstMismatch, changed);
+}
+#endif
 
 }  // namespace
 }  // namespace blanquet

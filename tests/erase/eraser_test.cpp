@@ -40,11 +40,11 @@ struct FailureRow {
   EraseOutcome outcome;
   std::string failure;
   EraseMethod method = FastZeroWrite;
+  bool verify = false;
 };
 
 std::string Brief(const EraseFailure& f) {
-  static const char* ops[] = {"allocating", "writing", "flushing"};
-  return std::string(ops[static_cast<int>(f.operation)]) + " " + std::to_string(f.pass) + "/" +
+  return std::string(OperationName(f.operation)) + " " + std::to_string(f.pass) + "/" +
          std::to_string(f.passCount) + " " + std::to_string(f.offset) + "+" +
          std::to_string(f.bytes) + " " + std::to_string(f.error.code);
 }
@@ -52,6 +52,8 @@ std::string Brief(const EraseFailure& f) {
 const Events kFailed = {"Failure", "Notice: Device Write Failure\n",
                         "Error: Erasing of drive K: aborted", "Reset"};
 const Events kNoDisk = {"Error: This Device Can't be Erased / No Disk", "Reset"};
+// The read-back's failures come without the dialog's write-failure notice.
+const Events kReadBackFailed = {"Failure", "Error: Erasing of drive K: aborted", "Reset"};
 
 TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
   using O = EraseOutcome;
@@ -125,6 +127,23 @@ TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
        O::Stopped,
        ""},
       {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, O::Completed, ""},
+      {"read-back cannot open the device",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadOpen = true; }, kReadBackFailed,
+       O::Failed, "opening 1/1 0+0 21", FastZeroWrite, true},
+      // The failed read is the one block the device has: where it began, what it asked for.
+      {"read-back read fails",
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadAt = 2 * kChunk + 5; },
+       kReadBackFailed, O::Failed, "reading 3/3 0+50176 23", Dod522022M, true},
+      {"stopped during the read-back",
+       "K:",
+       [](MemoryDevice&, RecordingObserver& o) { o.stopWhenVerifying = true; },
+       {"Error: Erasing of drive K: aborted", "Reset"},
+       O::Stopped,
+       "",
+       FastZeroWrite,
+       true},
+      {"complete and read back", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted,
+       O::Completed, "", Vsitr, true},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -132,10 +151,13 @@ TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
     RecordingObserver observer;
     row.arrange(device, observer);
     g_eraseRunning = true;
-    EXPECT_EQ(DeviceEraser(device).Erase(row.method, row.name, observer), row.outcome);
+    EraseOptions options;
+    options.verify = row.verify;
+    EXPECT_EQ(DeviceEraser(device, options).Erase(row.method, row.name, observer), row.outcome);
     EXPECT_EQ(observer.events, row.events);
     EXPECT_FALSE(g_eraseRunning);
     EXPECT_FALSE(device.writeOpen) << "the device is closed at the end";
+    EXPECT_FALSE(device.readOpen) << "the read-back is closed at the end";
     const bool nothingWritten =
         row.outcome == O::Refused || row.failure.rfind("allocating", 0) == 0;
     EXPECT_EQ(device.writeOffsets.empty(), nothingWritten);
@@ -193,13 +215,14 @@ void ExpectPattern(const MemoryDevice& d, std::uint64_t from, std::uint64_t to,
 }
 std::uint8_t RandomAt(std::uint64_t o) { return RandomBlock()[o % 1024]; }
 
-TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
-  struct Case {
-    EraseMethod method;
-    std::function<std::uint8_t(std::uint64_t)> last;
-    int passes;
-  };
-  const Case cases[] = {
+// Each method and what its last pass leaves at every offset.
+struct LastPass {
+  EraseMethod method;
+  std::function<std::uint8_t(std::uint64_t)> byteAt;
+  int passes;
+};
+const std::vector<LastPass>& LastPasses() {
+  static const std::vector<LastPass> cases = {
       {FastZeroWrite, [](std::uint64_t) { return 0x00; }, 1},
       {RandomWrite, RandomAt, 1},
       {Dod522022M, RandomAt, 3},
@@ -210,7 +233,11 @@ TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
       {PeterGuttman, RandomAt, 35},
       {PeterGuttmanDod, RandomAt, 38},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
+  for (const LastPass& c : LastPasses()) {
     SCOPED_TRACE(MethodInfo(c.method).name);
     // Two chunks and three sectors: the tail starts a new phase of the
     // three-byte patterns (32768 % 3 == 2).
@@ -218,11 +245,100 @@ TEST(DeviceEraser, LastPassCoversTheWholeDeviceForEveryMethod) {
     EraseRun run;
     run.Go(device, c.method);
     EXPECT_EQ(run.observer.events, kCompleted);
-    ExpectPattern(device, 0, device.data.size(), c.last);
+    ExpectPattern(device, 0, device.data.size(), c.byteAt);
     EXPECT_TRUE(device.flushed);
     const std::size_t tails = c.method == Dod522022M ? 1 : c.passes;
     EXPECT_EQ(device.writeOffsets.size(), 2u * c.passes + tails);
     EXPECT_EQ(run.observer.percents.back(), c.method == Dod522022M ? 66 + 50 / 3 : 100);
+  }
+}
+
+// The console's way: a megabyte per write, then the read-back. Writes of
+// 64 chunks begin at every phase of the three-byte patterns (1 MiB % 3 ==
+// 1), and so do the read-back's blocks (4 MiB % 3 == 1).
+TEST(DeviceEraser, WideWritesAndReadBackForEveryMethod) {
+  const std::uint64_t size = 2 * kReadBackBytes + 3 * kChunk + 3 * 512;
+  for (const LastPass& c : LastPasses()) {
+    SCOPED_TRACE(MethodInfo(c.method).name);
+    MemoryDevice device(size);
+    RecordingObserver observer;
+    DeviceEraser eraser(device, {64, true, nullptr});
+    g_eraseRunning = true;
+    EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Completed);
+    ExpectPattern(device, 0, size, c.byteAt);
+    EXPECT_EQ(device.writeSizes.front(), 64 * kChunk);
+
+    const RunSummary& summary = eraser.Summary();
+    EXPECT_EQ(summary.bytes, size);
+    EXPECT_EQ(summary.verification.state, VerifyResult::State::Passed);
+    EXPECT_EQ(summary.verification.bytesRead, size);
+    ASSERT_EQ(summary.passBytes.size(), static_cast<std::size_t>(c.passes));
+    // The DoD routine's first passes leave the tail alone.
+    const std::uint64_t tail = size % kChunk;
+    EXPECT_EQ(summary.passBytes.front(), c.method == Dod522022M ? size - tail : size);
+    EXPECT_EQ(summary.passBytes.back(), size);
+    ASSERT_EQ(observer.verifyEnds.size(), 1u);
+
+    // The progress in bytes reaches the end of each phase.
+    std::uint64_t written = 0;
+    for (std::uint64_t b : summary.passBytes) written += b;
+    const auto lastOf = [&](RunProgress::Phase phase) {
+      RunProgress last;
+      for (const RunProgress& p : observer.advances) {
+        if (p.phase == phase) last = p;
+      }
+      return last;
+    };
+    const RunProgress writing = lastOf(RunProgress::Phase::Writing);
+    EXPECT_EQ(writing.done, written);
+    EXPECT_EQ(writing.total, written);
+    EXPECT_EQ(writing.pass, static_cast<std::uint64_t>(c.passes));
+    const RunProgress verifying = lastOf(RunProgress::Phase::Verifying);
+    EXPECT_EQ(verifying.done, size);
+    EXPECT_EQ(verifying.total, size);
+  }
+}
+
+// Between the flush and the read-back the test changes bytes of the
+// device: the read-back finds them, the first and how many.
+TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
+  const std::uint64_t size = 2 * kReadBackBytes + 3 * kChunk + 3 * 512;
+  struct Case {
+    const char* what;
+    EraseMethod method;
+    std::vector<std::uint64_t> changed;
+    std::uint64_t first;
+  };
+  const Case cases[] = {
+      {"the first byte", FastZeroWrite, {0}, 0},
+      {"one byte inside the second block",
+       PeterGuttman,
+       {kReadBackBytes + 12345},
+       kReadBackBytes + 12345},
+      {"the tail's last byte", Dod522022M, {size - 1}, size - 1},
+      {"bytes in three blocks", Vsitr, {2 * kReadBackBytes + 7, 99, kReadBackBytes}, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDevice device(size);
+    RecordingObserver observer;
+    EraseOptions options{64, true, [&] {
+                           for (std::uint64_t o : c.changed) device.data[o] ^= 0x01;
+                         }};
+    DeviceEraser eraser(device, options);
+    g_eraseRunning = true;
+    EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Failed);
+    const std::uint64_t passes = MethodInfo(c.method).passCount;
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(Brief(observer.failures[0]),
+              "verifying " + std::to_string(passes) + "/" + std::to_string(passes) + " " +
+                  std::to_string(c.first) + "+" + std::to_string(c.changed.size()) + " 0");
+    const VerifyResult& result = eraser.Summary().verification;
+    EXPECT_EQ(result.state, VerifyResult::State::Mismatch);
+    EXPECT_EQ(result.firstMismatch, c.first);
+    EXPECT_EQ(result.mismatchedBytes, c.changed.size());
+    EXPECT_EQ(result.bytesRead, size) << "the whole device is read to count them";
+    EXPECT_EQ(observer.events, kReadBackFailed);
   }
 }
 

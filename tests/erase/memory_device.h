@@ -32,13 +32,17 @@ class MemoryDevice : public EraseDevice {
   bool failFlush = false;
   int failWriteNumber = -1;  // the n-th write (from 0) fails
   int noMediumOpens = 0;     // the first n geometry requests find no medium
+  bool failReadOpen = false;
+  std::uint64_t failReadAt = ~0ull;  // the read that covers this offset fails
 
   // What happened to it.
   int queryOpens = 0;
   int writes = 0;
   bool writeOpen = false;
   bool flushed = false;
+  bool readOpen = false;
   std::vector<std::uint64_t> writeOffsets;
+  std::vector<std::size_t> writeSizes;
 
   bool OpenForQuery(const std::string&) override {
     ++queryOpens;
@@ -64,6 +68,7 @@ class MemoryDevice : public EraseDevice {
     if (offset + count > data.size())
       return Failed({27, "The drive cannot find the sector requested."});
     writeOffsets.push_back(offset);
+    writeSizes.push_back(count);
     std::copy(bytes, bytes + count, data.begin() + static_cast<std::ptrdiff_t>(offset));
     return true;
   }
@@ -72,7 +77,22 @@ class MemoryDevice : public EraseDevice {
     return flushed ||
            Failed({1117, "The request could not be performed because of an I/O device error."});
   }
-  void Close() override { writeOpen = false; }
+  bool OpenForReading(const std::string&) override {
+    readOpen = !failReadOpen;
+    return readOpen || Failed({21, "The device is not ready."});
+  }
+  bool ReadAt(std::uint64_t offset, std::uint8_t* bytes, std::size_t count) override {
+    if (failReadAt >= offset && failReadAt < offset + count)
+      return Failed({23, "Data error (cyclic redundancy check)."});
+    if (offset + count > data.size()) return Failed({38, "Reached the end of the file."});
+    std::copy(data.begin() + static_cast<std::ptrdiff_t>(offset),
+              data.begin() + static_cast<std::ptrdiff_t>(offset + count), bytes);
+    return true;
+  }
+  void Close() override {
+    writeOpen = false;
+    readOpen = false;
+  }
   SystemError LastError() const override { return lastError_; }
 
  private:
@@ -92,7 +112,10 @@ class RecordingObserver : public EraseObserver {
   int stopAfterProgress = -1;  // clears the flag after this many updates
   const MemoryDevice* device = nullptr;
   int stopAfterWrites = -1;  // clears the flag once the device saw this many writes
+  bool stopWhenVerifying = false;  // clears the flag as the read-back begins
   bool continueFlag = true;
+  std::vector<RunProgress> advances;
+  std::vector<VerifyResult> verifyEnds;
 
   int Status(StatusKind kind, const std::string& text) override {
     static const char* names[] = {"", "Question", "Notice", "Error"};
@@ -119,6 +142,11 @@ class RecordingObserver : public EraseObserver {
     failures.push_back(failure);
     events.push_back("Failure");
   }
+  void Advanced(const RunProgress& progress) override {
+    advances.push_back(progress);
+    if (stopWhenVerifying && progress.phase == RunProgress::Phase::Verifying) continueFlag = false;
+  }
+  void VerifyEnded(const VerifyResult& result) override { verifyEnds.push_back(result); }
   void ShowNormal() override { events.push_back("ShowNormal"); }
   void ClearProgress() override { events.push_back("ClearProgress"); }
 };

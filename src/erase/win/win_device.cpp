@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/device_path.h"
+#include "base/win/error_text.h"
 
 namespace blanquet {
 namespace {
@@ -24,17 +25,6 @@ std::uint64_t LengthOf(HANDLE handle) {
     return static_cast<std::uint64_t>(size.QuadPart);
   }
   return 0;
-}
-
-// The system's text for an error, without the line break it ends in.
-std::string SystemErrorText(DWORD error) {
-  char text[512] = {};
-  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, text, sizeof text, nullptr);
-  std::string result(text, length);
-  while (!result.empty() && (result.back() == '\n' || result.back() == '\r')) result.pop_back();
-  if (result.empty()) result = "system error " + std::to_string(error);
-  return result;
 }
 
 }  // namespace
@@ -132,6 +122,56 @@ bool WinDevice::Flush() {
   return ::FlushFileBuffers(device_.Get()) != 0 || Failed(::GetLastError());
 }
 
+bool WinDevice::OpenForReading(const std::string& name) {
+  // A file read through a handle of its own without buffering comes from
+  // the disk, not from the cache that still holds what was written. A raw
+  // disk or volume is never cached; a volume locked by the write handle
+  // opens for no one else, and is read through that handle.
+  reader_.Reset(::CreateFileA(DevicePath(name).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_NO_BUFFERING, nullptr));
+  unbuffered_ = reader_.Valid();
+  readPosition_ = kUnknownPosition;
+  position_ = kUnknownPosition;  // the write handle may be read through: its position moves
+  return reader_ || device_ || Failed(::GetLastError());
+}
+
+bool WinDevice::ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t bytes) {
+  // Sequential, as the writes: one seek, at the first read.
+  if (offset != readPosition_) {
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(ReadHandle(), to, nullptr, FILE_BEGIN)) {
+      readPosition_ = kUnknownPosition;
+      return Failed(::GetLastError());
+    }
+    readPosition_ = offset;
+  }
+  while (bytes > 0) {
+    DWORD read = 0;
+    const BOOL ok = ::ReadFile(ReadHandle(), data, static_cast<DWORD>(bytes), &read, nullptr);
+    readPosition_ += read;
+    if (!ok) {
+      const DWORD error = ::GetLastError();
+      // A file whose sectors are larger than ours refuses an unbuffered
+      // read of a smaller tail: that read goes through the write handle,
+      // whose data was flushed.
+      if (error == ERROR_INVALID_PARAMETER && unbuffered_ && reader_) {
+        reader_.Reset();
+        unbuffered_ = false;
+        readPosition_ = kUnknownPosition;
+        return ReadAt(offset, data, bytes);
+      }
+      return Failed(error);
+    }
+    if (read == 0) return Failed(ERROR_HANDLE_EOF);  // nothing read: the device's end
+    data += read;
+    offset += read;
+    bytes -= read;
+  }
+  return true;
+}
+
 SystemError WinDevice::LastError() const { return lastError_; }
 
 bool WinDevice::Failed(DWORD error) {
@@ -140,8 +180,10 @@ bool WinDevice::Failed(DWORD error) {
 }
 
 void WinDevice::Close() {
+  reader_.Reset();
   device_.Reset();
   position_ = kUnknownPosition;
+  readPosition_ = kUnknownPosition;
 }
 
 }  // namespace blanquet

@@ -17,6 +17,8 @@ class WinDevice : public EraseDevice {
   bool OpenForWriting(const std::string& name) override;
   bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) override;
   bool Flush() override;
+  bool OpenForReading(const std::string& name) override;
+  bool ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t bytes) override;
   void Close() override;
   SystemError LastError() const override;
 
@@ -26,14 +28,19 @@ class WinDevice : public EraseDevice {
  private:
   // Keeps `error` (from GetLastError) as the last error; returns false.
   bool Failed(DWORD error);
+  // The handle the read-back reads through: its own, or the write handle.
+  HANDLE ReadHandle() const { return reader_ ? reader_.Get() : device_.Get(); }
 
   static constexpr std::uint64_t kUnknownPosition = ~std::uint64_t{0};
 
   std::string name_;
   SystemError lastError_;
   std::uint64_t position_ = kUnknownPosition;  // where the next sequential write goes
+  std::uint64_t readPosition_ = kUnknownPosition;  // where the next sequential read begins
+  bool unbuffered_ = false;                        // the read handle bypasses the cache
   UniqueFileHandle query_;
   UniqueFileHandle device_;
+  UniqueFileHandle reader_;
 };
 
 }  // namespace blanquet
