@@ -11,7 +11,10 @@
 
 namespace blanquet {
 
-EraseApp::EraseApp() { EnableHtmlHelp(); }
+EraseApp::EraseApp() {
+  EnableHtmlHelp();
+  set_title(kProgramTitle);
+}
 
 BOOL EraseApp::InitInstance() {
   // A second copy finds the mutex of the first and goes.

@@ -53,8 +53,11 @@ int SkinDialogKind(SkinObjectKind kind) {
 
 SkinObjectKind ChooseSkinObject(std::string_view class_name, std::uint32_t style) {
   // Tooltips and menus draw themselves over everything else; they are
-  // matched exactly, as the system spells them.
-  if (class_name == "tooltips_class32" || class_name == "#32768") return SkinObjectKind::kNone;
+  // matched exactly, as the system spells them. "CTipWindow" is the dialogs'
+  // balloon tip, which shapes and composes every pixel of its window itself.
+  if (class_name == "tooltips_class32" || class_name == "#32768" || class_name == "CTipWindow") {
+    return SkinObjectKind::kNone;
+  }
   if (class_name == "#32770") {
     const bool child_control = (style & kDsControl) != 0 && (style & kWsChild) != 0;
     return child_control ? SkinObjectKind::kChildDialog : SkinObjectKind::kDialog;

@@ -34,8 +34,8 @@ enum class SkinObjectKind {
 int SkinDialogKind(SkinObjectKind kind);
 
 // The object for a window of class `class_name` created with `style`.
-// Tooltips and pop-up menus ("tooltips_class32", "#32768", exact case) and
-// pagers get none, nor do owner-drawn buttons; every other name compares
+// Tooltips and pop-up menus ("tooltips_class32", the dialogs' "CTipWindow",
+// "#32768", exact case) and pagers get none, nor do owner-drawn buttons; every other name compares
 // without regard to case, and a class the table does not know gets a
 // generic frame object.
 SkinObjectKind ChooseSkinObject(std::string_view class_name, std::uint32_t style);

@@ -107,6 +107,23 @@ std::string PrepareHtml(std::string_view text) {
   return out;
 }
 
+std::string HtmlPlainText(std::string_view text) {
+  const std::string prepared = PrepareHtml(text);
+  HtmlTokenizer tokens(prepared);
+  HtmlToken token;
+  std::string plain;
+  while (tokens.Next(&token)) {
+    if (token.kind == HtmlToken::Kind::kText) {
+      plain += token.text;
+    } else if (!token.closing && token.name == "br") {
+      plain += '\n';
+    } else if (!token.closing && token.name == "t") {
+      plain += '\t';
+    }
+  }
+  return plain;
+}
+
 bool HtmlTokenizer::Next(HtmlToken* token) {
   while (pos_ < text_.size()) {
     const std::size_t begin = pos_;

@@ -19,6 +19,10 @@ std::string ReplaceEntities(std::string_view text);
 // removed, every line feed turned into "<br>" and every tab into "<t>".
 std::string PrepareHtml(std::string_view text);
 
+// What a text says without its markup: its words, a line feed for every
+// "br" and a tab for every "t" (the name a screen reader gives a tip).
+std::string HtmlPlainText(std::string_view text);
+
 struct HtmlToken {
   enum class Kind { kText, kTag };
   Kind kind = Kind::kText;

@@ -78,12 +78,20 @@ Pixel MixOf(Pixel p1, Fraction f1, Pixel p2, Fraction f2) {
 
 void BlendPixelsWithOpacity(PixelView destination, PixelView source, int percent) {
   const int p = std::clamp(percent, 0, 100);
+  const int q = 100 - p;
   const int width = std::min(destination.width, source.width);
   const int height = std::min(destination.height, source.height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
+      const Pixel s = source.At(x, y);
       Pixel& d = destination.At(x, y);
-      d = MixOf(source.At(x, y), {p, 100}, d, {100 - p, 100});
+      // MixOf(s, p / 100, d, q / 100) in 32-bit arithmetic with a constant
+      // divisor, the same value truncated the same way: every repaint of a
+      // tip blends all of it.
+      auto mix = [&](int shift) {
+        return static_cast<Pixel>((Channel(s, shift) * p + Channel(d, shift) * q) / 100);
+      };
+      d = (s & kTopByte) | mix(16) << 16 | mix(8) << 8 | mix(0);
     }
   }
 }

@@ -142,28 +142,57 @@ std::string BoxText(HWND box) {
   return std::string();
 }
 
+namespace {
+// A mouse event at a screen point.
+void MouseEvent(POINT point, DWORD flags) {
+  const int width = ::GetSystemMetrics(SM_CXSCREEN);
+  const int height = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = static_cast<LONG>((point.x * 65535LL + width / 2) / (width - 1));
+  input.mi.dy = static_cast<LONG>((point.y * 65535LL + height / 2) / (height - 1));
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  ::SendInput(1, &input, sizeof(INPUT));
+}
+}  // namespace
+
 void ClickScreen(POINT point) {
   // Every event carries its position: the pointer may still be on its way
   // from the last click when the button goes down.
-  const int width = ::GetSystemMetrics(SM_CXSCREEN);
-  const int height = ::GetSystemMetrics(SM_CYSCREEN);
-  auto event = [&](DWORD flags) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>((point.x * 65535LL + width / 2) / (width - 1));
-    input.mi.dy = static_cast<LONG>((point.y * 65535LL + height / 2) / (height - 1));
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(INPUT));
-  };
-  event(0);
+  MouseEvent(point, 0);
   ::Sleep(30);
-  event(MOUSEEVENTF_LEFTDOWN);
+  MouseEvent(point, MOUSEEVENTF_LEFTDOWN);
   ::Sleep(30);
-  event(MOUSEEVENTF_LEFTUP);
+  MouseEvent(point, MOUSEEVENTF_LEFTUP);
 }
 
-// Brings the window's top-level window to the front and waits until it is
-// the active one: a click that comes while activation moves is lost.
+void MovePointer(POINT point) {
+  // Under Wine's virtual desktop the X server's pointer trails the injected
+  // moves and can pull the cursor back to where it was a move ago: move
+  // again until the cursor stays where it was sent.
+  MouseEvent(point, 0);
+  int steady = 0;
+  WaitUntil(
+      [&] {
+        POINT now{};
+        ::GetCursorPos(&now);
+        if (now.x == point.x && now.y == point.y) return ++steady >= 8;
+        steady = 0;
+        MouseEvent(point, 0);
+        return false;
+      },
+      3);
+}
+
+void PressKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, input, sizeof(INPUT));
+}
+
+// A click that comes while activation moves is lost: wait for it.
 void Activate(HWND window) {
   HWND root = ::GetAncestor(window, GA_ROOT);
   if (::GetForegroundWindow() == root) return;
@@ -283,6 +312,10 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   } else {
     rect = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   }
+  return SaveScreenPicture(rect, path);
+}
+
+bool SaveScreenPicture(const RECT& rect, const std::string& path) {
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   HDC screen = ::GetDC(nullptr);

@@ -70,6 +70,14 @@ std::string BoxText(HWND box);
 // the mouse.
 void ClickWindow(HWND window);
 void ClickScreen(POINT point);
+// Moves the pointer to a screen point, as the user's hand does, and waits
+// until it stays there.
+void MovePointer(POINT point);
+// Brings the window's top-level window to the front and waits until it is
+// the active one.
+void Activate(HWND window);
+// A key pressed and let go, sent to the window that has the focus.
+void PressKey(WORD key);
 
 // The screen point in the middle of the part of a window's caption that
 // answers WM_NCHITTEST with `hit` (HTCLOSE, HTMINBUTTON...), searched from
@@ -103,7 +111,9 @@ class RemoteTree {
 // The rows of a list box of another process.
 std::vector<std::string> ListRows(HWND list);
 
-// Saves the screen pixels of a window (null: the whole screen) as a 24-bit BMP.
+// Saves the screen pixels of a window (null: the whole screen), or of a
+// rectangle of the screen, as a 24-bit BMP.
 bool SaveWindowPicture(HWND window, const std::string& path);
+bool SaveScreenPicture(const RECT& rect, const std::string& path);
 
 }  // namespace e2e

@@ -7,7 +7,8 @@
 // drive K:. With --shots it only takes the pictures of both dialogs (the
 // erase dialog also during a run), the About box and a message box, as
 // select-drive.bmp, erase.bmp, erase-running.bmp, about.bmp and
-// message-box.bmp in the Linux folder DIR. With --time-erase it erases K:
+// message-box.bmp in the Linux folder DIR, and of each dialog with a tip
+// shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases K:
 // once with Fast Zero Write and prints the seconds from the answer to the
 // erase question to the completion box (bench/gui-vs-console).
 #include <windows.h>
@@ -23,6 +24,7 @@
 #include "skin/pe_imports.h"
 #include "tests/gui_counts.h"
 #include "tests/e2e/driver.h"
+#include "tests/e2e/tips.h"
 
 using namespace e2e;
 using blanquet::testing::CountGuiObjects;
@@ -95,15 +97,6 @@ void Click(HWND dialog, int id, const std::string& what) {
     report.Fatal(what + ": control " + std::to_string(id) + " is not there to click");
   }
   ClickWindow(control);
-}
-
-// A key pressed and let go, sent to the window that has the focus.
-void PressKey(WORD key) {
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_KEYBOARD;
-  input[0].ki.wVk = input[1].ki.wVk = key;
-  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, input, sizeof(INPUT));
 }
 
 int Percent(HWND erase) {
@@ -291,6 +284,20 @@ HWND OpenEraseDialog(HWND select) {
   return erase;
 }
 
+// A dialog and the tip of one of its controls.
+void TakeTipShot(HWND dialog, int control, const std::string& path) {
+  HWND tip = RestOn(app.pid(), ::GetDlgItem(dialog, control), kStepSeconds);
+  if (!report.Check(tip != nullptr, "a tip for the picture")) return;
+  ::Sleep(300);
+  RECT both, tipRect;
+  ::GetWindowRect(dialog, &both);
+  ::GetWindowRect(tip, &tipRect);
+  ::UnionRect(&both, &both, &tipRect);
+  report.Check(SaveScreenPicture(both, path), "the picture of a tip");
+  MovePointer(POINT{0, 0});
+  WaitUntil([&] { return VisibleTip(app.pid()) == nullptr; }, kStepSeconds);
+}
+
 // A select-drive dialog as it must come up, every time: its title, its
 // help icon, the tree with its roots, the disks and every drive letter, the
 // first disk selected and its information in the list. `which` names it.
@@ -371,10 +378,12 @@ HWND GoBackAndForth(HWND select, int times) {
 
 
 int TakeShots(const std::string& exe, const std::string& dir) {
+  MovePointer(POINT{0, 0});  // off the dialogs, where no tip comes
   if (!app.Start(exe)) report.Fatal("Blanquet.exe starts");
   HWND select = FindSelectDialog(kStartSeconds);
   ::Sleep(500);  // let it finish painting
   report.Check(SaveWindowPicture(select, dir + "\\select-drive.bmp"), "the select-drive picture");
+  TakeTipShot(select, 1009, dir + "\\select-tip.bmp");
   ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
   if (HWND about = WaitForBox(app.pid())) {
     ::Sleep(300);
@@ -382,8 +391,10 @@ int TakeShots(const std::string& exe, const std::string& dir) {
     Answer(about, IDOK, "the About box's OK");
   }
   HWND erase = OpenEraseDialog(select);
-  ::Sleep(500);
+  MovePointer(POINT{0, 0});
+  ::Sleep(700);
   report.Check(SaveWindowPicture(erase, dir + "\\erase.bmp"), "the erase picture");
+  TakeTipShot(erase, 1028, dir + "\\erase-tip.bmp");
   // A run of Gutmann's passes on K:, with its question box on the way,
   // pictured a little way in and then stopped.
   Click(erase, 1062, "Peter Guttman");
@@ -392,6 +403,7 @@ int TakeShots(const std::string& exe, const std::string& dir) {
     ::Sleep(300);
     report.Check(SaveWindowPicture(box, dir + "\\message-box.bmp"), "the message box picture");
     Answer(box, IDYES, "Erase asks first");
+    MovePointer(POINT{0, 0});  // no tip in the running picture
   }
   if (WaitForPercentAbove(erase, 2, kRunSeconds)) {
     report.Check(SaveWindowPicture(erase, dir + "\\erase-running.bmp"), "the running picture");
@@ -479,6 +491,9 @@ int main(int argc, char** argv) {
   // --- The drive tree.
   CheckSelectDriveDialog(select, "the first dialog");
 
+  // --- The tips, with the real pointer.
+  CheckSelectDriveTips(report, app.pid(), select);
+
   // --- About from the system menu.
   ::PostMessageA(select, WM_SYSCOMMAND, 0x10, 0);
   {
@@ -511,6 +526,7 @@ int main(int argc, char** argv) {
   report.Check(::SendMessageA(::GetDlgItem(erase, 1055), BM_GETCHECK, 0, 0) == BST_CHECKED,
                "Fast Zero Write is selected");
   report.Check(!IsEnabled(::GetDlgItem(erase, 1013)), "Stop starts disabled");
+  CheckEraseTips(report, app.pid(), erase);
 
   // --- Context help: F1 on a method's radio opens the help file.
   Click(erase, 1060, "VSITR");

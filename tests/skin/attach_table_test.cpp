@@ -17,6 +17,7 @@ TEST(AttachTable, ObjectByClassAndStyle) {
       {"tooltips_class32", 0, SkinObjectKind::kNone},
       {"#32768", 0, SkinObjectKind::kNone},
       {"TOOLTIPS_CLASS32", 0, SkinObjectKind::kFrameWindow},  // tooltips match exactly
+      {"CTipWindow", 0x80000000, SkinObjectKind::kNone},      // the dialogs' balloon tip
       {"button", 0, SkinObjectKind::kButton},
       {"Button", 0x1, SkinObjectKind::kButton},  // a default push button
       {"Button", 0xB, SkinObjectKind::kNone},    // owner-drawn

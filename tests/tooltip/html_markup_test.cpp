@@ -27,6 +27,13 @@ TEST(Entities, ReplacedInOrderEachEverywhere) {
   for (const auto& c : cases) EXPECT_EQ(PrepareHtml(c.text), c.prepared) << c.text;
 }
 
+TEST(PlainText, WordsWithoutMarkupBreaksAndTabsKept) {
+  EXPECT_EQ(HtmlPlainText("<b>Click</b> to<br>Erase &amp; <font color=red>go</font>"),
+            "Click to\nErase & go");
+  EXPECT_EQ(HtmlPlainText("a&lt;b<t>c\nd"), "a<b\tc\nd");
+  EXPECT_EQ(HtmlPlainText("Help"), "Help");
+}
+
 // Tokens written as "text" or "<name|attributes>", "</name>".
 std::vector<std::string> Tokens(const std::string& text) {
   std::vector<std::string> out;

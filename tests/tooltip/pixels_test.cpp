@@ -55,6 +55,26 @@ TEST(Blend, OpacityMixesSourceOverDestination) {
   }
 }
 
+TEST(Blend, OpacityIsMixOfForEveryPercentAndChannel) {
+  // Every channel value against a spread of others, at every percent.
+  PixelImage destination(256, 1), source(256, 1);
+  for (int percent = 0; percent <= 100; ++percent) {
+    for (int i = 0; i < 256; ++i) {
+      source.At(i, 0) = Px(i, 255 - i, (i * 7) & 0xFF, 0x5A);
+      destination.At(i, 0) = Px((i * 13) & 0xFF, i, 255 - i, 0x11);
+    }
+    PixelImage expected(256, 1);
+    for (int i = 0; i < 256; ++i) {
+      expected.At(i, 0) =
+          MixOf(source.At(i, 0), {percent, 100}, destination.At(i, 0), {100 - percent, 100});
+    }
+    BlendPixelsWithOpacity(destination.View(), source.View(), percent);
+    for (int i = 0; i < 256; ++i) {
+      ASSERT_EQ(destination.At(i, 0), expected.At(i, 0)) << percent << " " << i;
+    }
+  }
+}
+
 TEST(Blend, AlphaByteIsTheSourceFactor) {
   PixelImage destination(3, 1, Px(0, 0, 200));
   PixelImage source(3, 1);

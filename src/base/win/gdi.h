@@ -19,6 +19,7 @@ using UniqueBitmap = UniqueResource<GdiObjectTraits<HBITMAP>>;
 using UniqueBrush = UniqueResource<GdiObjectTraits<HBRUSH>>;
 using UniquePen = UniqueResource<GdiObjectTraits<HPEN>>;
 using UniqueFont = UniqueResource<GdiObjectTraits<HFONT>>;
+using UniqueRegion = UniqueResource<GdiObjectTraits<HRGN>>;
 using UniqueGdiObject = UniqueResource<GdiObjectTraits<HGDIOBJ>>;
 
 // Modules loaded with LoadLibrary or LoadLibraryEx.
@@ -101,19 +102,26 @@ class StretchModeGuard {
   int previous_;
 };
 
-// The screen's device context, released on scope exit.
-class ScreenDc {
+// A window's device context (GetDC), released on scope exit.
+class WindowDc {
  public:
-  ScreenDc() : dc_(::GetDC(nullptr)) {}
-  ~ScreenDc() {
-    if (dc_ != nullptr) ::ReleaseDC(nullptr, dc_);
+  explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_ != nullptr) ::ReleaseDC(window_, dc_);
   }
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
   HDC Get() const { return dc_; }
 
  private:
+  HWND window_;
   HDC dc_;
+};
+
+// The screen's device context, released on scope exit.
+class ScreenDc : public WindowDc {
+ public:
+  ScreenDc() : WindowDc(nullptr) {}
 };
 
 // A bitmap selected into a memory device context of its own, for copying

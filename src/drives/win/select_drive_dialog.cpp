@@ -68,14 +68,14 @@ BOOL SelectDriveDialog::OnInitDialog() {
     images_.AddBitmap(AfxGetInstanceHandle(), bitmap, RGB(255, 255, 255));
   }
 
-  tooltip_.CreateTipWindow(*this, true);
+  tooltip_.CreateTipWindow(this, TRUE);
   tooltip_.SetDefaultTransparency(32);
-  tooltip_.AddToolText(next_, "Click to Erase selected Drive");
-  tooltip_.AddToolText(exit_, "Exits Kestrelle Data Sanitizer");
-  tooltip_.AddToolText(tree_, "Displays list of Physical and Logical drives installed");
-  tooltip_.AddToolText(info_, "Displays details of selected Physical and Logical drive");
-  tooltip_.AddToolText(helpIcon_, "Help");
-  tooltip_.SetBackgroundColor(0xDADADA);
+  tooltip_.AddToolText(&next_, "Click to Erase selected Drive");
+  tooltip_.AddToolText(&exit_, "Exits Kestrelle Data Sanitizer");
+  tooltip_.AddToolText(&tree_, "Displays list of Physical and Logical drives installed");
+  tooltip_.AddToolText(&info_, "Displays details of selected Physical and Logical drive");
+  tooltip_.AddToolText(&helpIcon_, "Help");
+  tooltip_.SetBackgroundColor(RGB(218, 218, 218));
 
   TreeViewDriveTree tree(tree_.GetSafeHwnd());
   catalog_.roots = InsertDriveRoots(tree);

@@ -12,7 +12,7 @@
 #include "erase/drive_selection.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
-#include "ui/dialog_tooltip.h"
+#include "tooltip/win/tip_window.h"
 #include "ui/skin_activation.h"
 
 namespace blanquet {
@@ -55,7 +55,7 @@ class SelectDriveDialog : public ResizeDialog {
   ListBoxCtrl info_;
   CButton next_;
   CButton exit_;
-  DialogTooltip tooltip_;
+  CTipWindow tooltip_;
   CStatic helpIcon_;
   DialogSkin skin_;
   std::optional<DriveSelection> chosen_;

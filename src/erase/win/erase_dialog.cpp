@@ -65,14 +65,14 @@ BOOL CEncryptionDlg::OnInitDialog() {
   if (physical_ == 0) driveText_.SetWindowText(displayText_ + "\\");
   m_continueErase = 1;
 
-  tooltip_.CreateTipWindow(*this, true);
+  tooltip_.CreateTipWindow(this, TRUE);
   tooltip_.SetDefaultTransparency(32);
-  tooltip_.SetBackgroundColor(0xDADADA);
-  tooltip_.AddToolText(erase_, "Click to Erase selected Drive");
-  tooltip_.AddToolText(previous_, "Opens Select Drive Dialog");
-  tooltip_.AddToolText(progress_, "Displays percentage of drive erased");
-  tooltip_.AddToolText(stop_, "Stops Erasing process");
-  tooltip_.AddToolText(exit_, "Exits Kestrelle Data Sanitizer");
+  tooltip_.SetBackgroundColor(RGB(218, 218, 218));
+  tooltip_.AddToolText(&erase_, "Click to Erase selected Drive");
+  tooltip_.AddToolText(&previous_, "Opens Select Drive Dialog");
+  tooltip_.AddToolText(&progress_, "Displays percentage of drive erased");
+  tooltip_.AddToolText(&stop_, "Stops Erasing process");
+  tooltip_.AddToolText(&exit_, "Exits Kestrelle Data Sanitizer");
 
   windows_ = FindWindows();
 
@@ -84,7 +84,7 @@ BOOL CEncryptionDlg::OnInitDialog() {
   const RECT place{511, 0, 511 + side, side};
   helpIcon_.Create("", WS_VISIBLE | SS_NOTIFY | SS_ICON, place, *this, IDC_ERASE_HELP);
   helpIcon_.SetIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_HELP)));
-  tooltip_.AddToolText(helpIcon_, "Help");
+  tooltip_.AddToolText(&helpIcon_, "Help");
   return FALSE;
 }
 

@@ -19,7 +19,7 @@
 #include "erase/win/erase_windows.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
-#include "ui/dialog_tooltip.h"
+#include "tooltip/win/tip_window.h"
 
 namespace blanquet {
 
@@ -92,7 +92,7 @@ class CEncryptionDlg : public CDialog {
   std::int32_t physical_ = 0;
   CStatic helpIcon_;
   CButton exit_;
-  DialogTooltip tooltip_;
+  CTipWindow tooltip_;
   CProgressCtrl progress_;
   CButton firstRadio_;
   CStatic progressCaption_;

@@ -1,5 +1,7 @@
 #include "framework/win/app.h"
 
+#include "framework/win/exceptions.h"
+
 namespace blanquet {
 namespace {
 CWinApp* g_app = nullptr;
@@ -26,12 +28,20 @@ HINSTANCE AfxGetInstanceHandle() {
   return g_app && g_app->instance() ? g_app->instance() : ::GetModuleHandleA(nullptr);
 }
 
+void AfxThrowResourceException() { throw CResourceException(); }
+
 int AfxWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   CWinApp* app = AfxGetApp();
   if (!app) return -1;
   app->instance_ = instance;
-  if (!app->InitInstance()) return app->ExitInstance();
-  return app->Run();
+  try {
+    if (!app->InitInstance()) return app->ExitInstance();
+    return app->Run();
+  } catch (const CResourceException& e) {
+    // Ends the program with its reason instead of an abnormal end.
+    ::MessageBoxA(nullptr, e.what(), app->title().c_str(), MB_ICONERROR | MB_OK);
+    return -1;
+  }
 }
 
 }  // namespace blanquet

@@ -30,6 +30,9 @@ class CWinApp {
   void set_help_file_path(std::string path) { helpFilePath_ = std::move(path); }
   bool uses_html_help() const { return htmlHelp_; }
   const std::string& registry_key() const { return registryKey_; }
+  // The title of the framework's own message boxes.
+  const std::string& title() const { return title_; }
+  void set_title(std::string title) { title_ = std::move(title); }
 
   // Help requests go to HTML Help.
   void EnableHtmlHelp() { htmlHelp_ = true; }
@@ -42,6 +45,7 @@ class CWinApp {
   CWnd* mainWindow_ = nullptr;
   std::string helpFilePath_;
   std::string registryKey_;
+  std::string title_;
   bool htmlHelp_ = false;
 };
 

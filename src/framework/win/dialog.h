@@ -52,7 +52,7 @@ class CDialog : public CWnd {
 
   // Every message of the thread, before it is dispatched while this
   // dialog's loop runs. True when it was handled and must not be dispatched.
-  virtual bool PreTranslateMessage(MSG* msg);
+  bool PreTranslateMessage(MSG* msg) override;
 
  protected:
   virtual void DoDataExchange(CDataExchange*) {}

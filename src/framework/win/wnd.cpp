@@ -13,6 +13,11 @@ constexpr char kStayActiveProperty[] = "Blanquet.StayActive";
 
 HWND CWnd::Detach() { return std::exchange(hwnd_, nullptr); }
 
+BOOL CWnd::DestroyWindow() {
+  if (hwnd_ == nullptr) return FALSE;
+  return ::DestroyWindow(std::exchange(hwnd_, nullptr));
+}
+
 bool CWnd::SubclassWindow(HWND hwnd, WNDPROC ansi, WNDPROC wide) {
   if (hwnd == nullptr || ansi == nullptr) return false;
   const bool unicode = wide != nullptr && ::IsWindowUnicode(hwnd);

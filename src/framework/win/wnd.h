@@ -8,6 +8,13 @@
 
 #include <string>
 
+// windowsx.h makes SubclassWindow a macro around SetWindowLongPtr: a call to
+// CWnd::SubclassWindow would quietly become one, leaving the object without
+// its window. Code that includes both gets a compile error instead.
+#ifdef SubclassWindow
+#error "windowsx.h's SubclassWindow hides CWnd::SubclassWindow: include windowsx.h after this header, with #undef SubclassWindow"
+#endif
+
 namespace blanquet {
 
 class CWnd {
@@ -20,6 +27,12 @@ class CWnd {
   explicit operator bool() const { return hwnd_ != nullptr; }
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
   HWND Detach();
+
+  // Destroys the window (and the windows it owns) and forgets its handle.
+  virtual BOOL DestroyWindow();
+  // A message of the thread before it is dispatched; true when it was
+  // handled and must not be dispatched.
+  virtual bool PreTranslateMessage(MSG*) { return false; }
 
   // Binds the object to an existing window and makes `ansi` its window
   // procedure, keeping the procedure it replaces; false when the window's
