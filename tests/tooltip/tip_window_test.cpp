@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "tests/gui_counts.h"
 
 namespace blanquet {
 namespace {
@@ -17,33 +18,6 @@ namespace {
 constexpr COLORREF kBeneath = RGB(40, 90, 160);  // the parent's background
 constexpr COLORREF kTipColour = RGB(218, 218, 218);
 constexpr char kNextText[] = "Click to Erase selected Drive";
-
-// The GDI objects of this process: the system's count, or, where that is
-// not kept (Wine), the entries of the process's GDI handle table that are
-// not stock objects.
-int GdiObjectCount() {
-  const DWORD count = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-  if (count != 0) return static_cast<int>(count);
-#pragma pack(push, 1)
-  struct Entry {  // Wine's GDI_HANDLE_ENTRY
-    std::uint64_t object;
-    std::uint32_t owner;
-    std::uint16_t unique;
-    std::uint8_t type;
-    std::uint8_t flags;
-    std::uint64_t user;
-  };
-#pragma pack(pop)
-  const std::uint8_t* peb = nullptr;  // the process block, at fs:0x30 on 32-bit Windows
-  asm("movl %%fs:0x30, %0" : "=r"(peb));
-  const auto* table = *reinterpret_cast<const Entry* const*>(peb + 0x94);
-  if (table == nullptr) return -1;
-  int n = 0;
-  for (int i = 0; i < 0x10000; ++i) {
-    if (table[i].type != 0 && !(table[i].unique & 0x80)) ++n;
-  }
-  return n;
-}
 
 // The pointer moved as by the user's hand.
 void MoveMouse(POINT p) {
@@ -452,15 +426,15 @@ TEST_F(TipWindowTest, GdiObjectsStayLevelOverAHundredShows) {
     tip_->HideNow();
   }
   Pump(50);
-  const int before = GdiObjectCount();
-  ASSERT_GT(before, 0);
+  const DWORD before = testing::CountGuiObjects(::GetCurrentProcess()).gdi;
+  ASSERT_GT(before, 0u);
   for (int i = 0; i < 100; ++i) {
     ShowAt(next_, cursor);
     tip_->ComposeAndPaint(nullptr, 32);
     tip_->HideNow();
   }
   Pump(50);
-  EXPECT_EQ(GdiObjectCount(), before);
+  EXPECT_EQ(testing::CountGuiObjects(::GetCurrentProcess()).gdi, before);
 }
 
 TEST_F(TipWindowTest, TheWindowAndItsClass) {

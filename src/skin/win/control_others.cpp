@@ -28,6 +28,30 @@ void Update(HWND hwnd, T& value, T now) {
   ::InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+// Follows the pointer over a control whose parts light up under it (`hot`)
+// and, given `pressed`, go down under the left button; `at` names the part
+// at a mouse point, -1 none. The control has had the message already.
+template <typename At>
+void FollowPointer(HWND hwnd, UINT message, LPARAM lParam, int& hot, int* pressed, At at) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      if (pressed != nullptr) Update(hwnd, *pressed, at(lParam));
+      break;
+    case WM_LBUTTONUP:
+      if (pressed != nullptr) Update(hwnd, *pressed, -1);
+      break;
+    case WM_MOUSEMOVE:
+      if (hot == -1) RequestLeave(hwnd);
+      Update(hwnd, hot, at(lParam));
+      break;
+    case WM_MOUSELEAVE:
+      Update(hwnd, hot, -1);
+      break;
+    default:
+      break;
+  }
+}
+
 // Text in the skin's TEXTCOLOR of the part and state, on a transparent
 // background.
 void DrawPartText(HDC dc, SkinClass& cls, int part, int state, const std::string& text, RECT box,
@@ -73,21 +97,12 @@ bool SkinSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
       *result = 1;
       return true;
     case WM_LBUTTONDOWN:
-      *result = Default();
-      Update(hwnd(), pressed_, ButtonAt(lParam));
-      return true;
     case WM_LBUTTONUP:
-      *result = Default();
-      Update(hwnd(), pressed_, -1);
-      return true;
     case WM_MOUSEMOVE:
-      *result = Default();
-      if (hot_ == -1) RequestLeave(hwnd());
-      Update(hwnd(), hot_, ButtonAt(lParam));
-      return true;
     case WM_MOUSELEAVE:
       *result = Default();
-      Update(hwnd(), hot_, -1);
+      FollowPointer(hwnd(), message, lParam, hot_, &pressed_,
+                    [this](LPARAM point) { return ButtonAt(point); });
       return true;
     case WM_TIMER:
       *result = Default();
@@ -141,13 +156,10 @@ bool SkinTabControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       *result = 1;
       return true;
     case WM_MOUSEMOVE:
-      *result = Default();
-      if (hot_ == -1) RequestLeave(hwnd());
-      Update(hwnd(), hot_, ItemAt(lParam));
-      return true;
     case WM_MOUSELEAVE:
       *result = Default();
-      Update(hwnd(), hot_, -1);
+      FollowPointer(hwnd(), message, lParam, hot_, nullptr,
+                    [this](LPARAM point) { return ItemAt(point); });
       return true;
     default:
       return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
@@ -320,21 +332,12 @@ bool SkinHeader::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
       *result = 1;
       return true;
     case WM_LBUTTONDOWN:
-      *result = Default();
-      Update(hwnd(), pressed_, ItemAt(lParam));
-      return true;
     case WM_LBUTTONUP:
-      *result = Default();
-      Update(hwnd(), pressed_, -1);
-      return true;
     case WM_MOUSEMOVE:
-      *result = Default();
-      if (hot_ == -1) RequestLeave(hwnd());
-      Update(hwnd(), hot_, ItemAt(lParam));
-      return true;
     case WM_MOUSELEAVE:
       *result = Default();
-      Update(hwnd(), hot_, -1);
+      FollowPointer(hwnd(), message, lParam, hot_, &pressed_,
+                    [this](LPARAM point) { return ItemAt(point); });
       return true;
     default:
       return SkinFrameWindow::OnMessage(message, wParam, lParam, result);

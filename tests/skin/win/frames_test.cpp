@@ -19,12 +19,14 @@
 #include "skin/win/skin_manager.h"
 #include "tests/e2e/driver.h"
 #include "tests/skin/win/gallery/gallery.h"
+#include "tests/skin/win/skin_pixels.h"
 
 namespace blanquet {
 namespace {
 
 using gallery::Note;
 using gallery::Notes;
+using testing::WindowPixel;
 
 HINSTANCE Instance() { return ::GetModuleHandleA(nullptr); }
 
@@ -42,13 +44,6 @@ void Repaint(HWND hwnd) {
   Settle(50);
 }
 
-COLORREF WindowPixel(HWND hwnd, int x, int y) {
-  HDC dc = ::GetWindowDC(hwnd);
-  const COLORREF c = ::GetPixel(dc, x, y);
-  ::ReleaseDC(hwnd, dc);
-  return c;
-}
-
 COLORREF ClientPixel(HWND hwnd, int x, int y) {
   HDC dc = ::GetDC(hwnd);
   const COLORREF c = ::GetPixel(dc, x, y);
@@ -59,21 +54,7 @@ COLORREF ClientPixel(HWND hwnd, int x, int y) {
 // A pixel of a skin image (top row 0), as the loaded skin holds it.
 COLORREF ImagePixel(const char* cls, const char* file, int x, int y) {
   const SkinImage* image = SkinManager::Get().GetClass(cls).GetImage(file);
-  if (image == nullptr) return CLR_INVALID;
-  const Size size = image->size();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
-  HDC screen = ::GetDC(nullptr);
-  ::GetDIBits(screen, static_cast<HBITMAP>(image->handle()), 0, size.cy, pixels.data(), &info,
-              DIB_RGB_COLORS);
-  ::ReleaseDC(nullptr, screen);
-  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * size.cx + x];
-  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  return image != nullptr ? testing::ImagePixel(*image, x, y) : CLR_INVALID;
 }
 
 std::string Hex(COLORREF c) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "skin/win/skin_manager.h"
+#include "tests/skin/win/skin_pixels.h"
 
 namespace blanquet {
 namespace {
+
+using testing::WindowPixel;
 
 void Settle() {
   for (int i = 0; i < 15; ++i) {
@@ -20,32 +23,12 @@ void Settle() {
   }
 }
 
-COLORREF WindowPixel(HWND hwnd, int x, int y) {
-  HDC dc = ::GetWindowDC(hwnd);
-  const COLORREF c = ::GetPixel(dc, x, y);
-  ::ReleaseDC(hwnd, dc);
-  return c;
-}
-
 // The bitmap of the module, as the flavour takes it: 32 bits, unchanged.
 COLORREF BitmapPixel(const char* name, int x, int y) {
   const SkinImage* image = SkinManager::Get().GetClass("SCROLLBAR").GetImage(name);
   if (image == nullptr) return CLR_INVALID;
   EXPECT_TRUE(image->has_alpha()) << name << ": every 32-bit bitmap blends by its alpha";
-  const Size size = image->size();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
-  HDC screen = ::GetDC(nullptr);
-  ::GetDIBits(screen, static_cast<HBITMAP>(image->handle()), 0, size.cy, pixels.data(), &info,
-              DIB_RGB_COLORS);
-  ::ReleaseDC(nullptr, screen);
-  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * size.cx + x];
-  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  return testing::ImagePixel(*image, x, y);
 }
 
 class Office2007 : public ::testing::Test {
