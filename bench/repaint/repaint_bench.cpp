@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../timing.h"
 #include "skin/win/skin_manager.h"
 
 namespace {
@@ -66,10 +67,7 @@ double TimeRepaints(HWND dialog, int repaints) {
   return Seconds(start, end, frequency) * 1000.0 / repaints;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using bench::Median;
 
 }  // namespace
 

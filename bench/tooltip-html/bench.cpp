@@ -14,10 +14,14 @@
 #include <functional>
 #include <vector>
 
+#include "../timing.h"
 #include "tooltip/win/dib.h"
 #include "tooltip/win/html_drawer.h"
 
 namespace {
+
+using bench::Median;
+using bench::MicrosecondsPerCall;
 
 const char kTip[] =
     "<b>Erase</b> the selected drive with <i>DOD-5220.22M</i>, three passes.<br>"
@@ -29,25 +33,6 @@ const char kPlain[] =
     "Erase the selected drive with DOD-5220.22M, three passes.\n"
     "Everything on it is lost.\n"
     "Pass Pattern Chunks\n1 0x12 all\n2 0xED all";
-
-double Now() {
-  LARGE_INTEGER counter, frequency;
-  ::QueryPerformanceCounter(&counter);
-  ::QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Microseconds per call of `work`, over `iterations` calls.
-double Time(int iterations, const std::function<void()>& work) {
-  const double start = Now();
-  for (int i = 0; i < iterations; ++i) work();
-  return (Now() - start) * 1e6 / iterations;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 }  // namespace
 
@@ -87,10 +72,10 @@ int main(int argc, char** argv) {
   showPlain();
   std::vector<double> tip, plain, tipRepaint, plainRepaint;
   for (int r = 0; r < rounds; ++r) {
-    tip.push_back(Time(iterations, showTip));
-    plain.push_back(Time(iterations, showPlain));
-    tipRepaint.push_back(Time(iterations, repaintTip));
-    plainRepaint.push_back(Time(iterations, repaintPlain));
+    tip.push_back(MicrosecondsPerCall(iterations, showTip));
+    plain.push_back(MicrosecondsPerCall(iterations, showPlain));
+    tipRepaint.push_back(MicrosecondsPerCall(iterations, repaintTip));
+    plainRepaint.push_back(MicrosecondsPerCall(iterations, repaintPlain));
   }
   const double t = Median(tip), p = Median(plain);
   const double tr = Median(tipRepaint), pr = Median(plainRepaint);

@@ -19,30 +19,15 @@
 #include <functional>
 #include <vector>
 
+#include "../timing.h"
 #include "tooltip/win/tip_window.h"
 
 namespace {
 
+using bench::Median;
+using bench::MicrosecondsPerCall;
+
 const char kText[] = "Click to Erase selected Drive";
-
-double Now() {
-  LARGE_INTEGER counter, frequency;
-  ::QueryPerformanceCounter(&counter);
-  ::QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Microseconds per call of `work`, over `iterations` calls.
-double Time(int iterations, const std::function<void()>& work) {
-  const double start = Now();
-  for (int i = 0; i < iterations; ++i) work();
-  return (Now() - start) * 1e6 / iterations;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 void Pump() {
   MSG msg;
@@ -119,18 +104,18 @@ int main(int argc, char** argv) {
   Pump();
   std::vector<double> ours, theirs, oursRepaint, theirsRepaint, prepare, compose;
   for (int r = 0; r < rounds; ++r) {
-    ours.push_back(Time(iterations, showOurs));
-    theirs.push_back(Time(iterations, showSystem));
+    ours.push_back(MicrosecondsPerCall(iterations, showOurs));
+    theirs.push_back(MicrosecondsPerCall(iterations, showSystem));
     tip.PrepareAndPlace(cursor);
     ::UpdateWindow(tip.GetSafeHwnd());
-    oursRepaint.push_back(Time(iterations, [&] { Repaint(tip.GetSafeHwnd()); }));
-    prepare.push_back(Time(iterations, prepareOurs));
+    oursRepaint.push_back(MicrosecondsPerCall(iterations, [&] { Repaint(tip.GetSafeHwnd()); }));
+    prepare.push_back(MicrosecondsPerCall(iterations, prepareOurs));
     ::UpdateWindow(tip.GetSafeHwnd());
-    compose.push_back(Time(iterations, composeOurs));
+    compose.push_back(MicrosecondsPerCall(iterations, composeOurs));
     tip.HideNow();
     ::SendMessageA(system, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&info));
     ::UpdateWindow(system);
-    theirsRepaint.push_back(Time(iterations, [&] { Repaint(system); }));
+    theirsRepaint.push_back(MicrosecondsPerCall(iterations, [&] { Repaint(system); }));
     ::SendMessageA(system, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&info));
     Pump();
   }
