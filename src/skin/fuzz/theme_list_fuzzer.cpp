@@ -4,27 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "skin/text_cursor.h"
+#include "skin/fuzz/cursor_source.h"
 #include "skin/theme_list.h"
 
-namespace {
-
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) out.push_back(c < 0x100 ? static_cast<char>(c) : '?');
-  return out;
-}
-
-class CursorSource : public blanquet::SkinLineSource {
- public:
-  CursorSource(const std::uint8_t* data, std::size_t size) : cursor_(data, size) {}
-  bool ReadLine(std::string& line) override { return cursor_.ReadLine(line, Narrow); }
-
- private:
-  blanquet::SkinTextCursor cursor_;
-};
-
-}  // namespace
+using blanquet::fuzz::CursorSource;
+using blanquet::fuzz::Narrow;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CursorSource source(data, size);
