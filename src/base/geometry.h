@@ -46,4 +46,13 @@ struct Rect {
   friend bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
 };
 
+// A rectangle filled with one colour.
+struct SolidFill {
+  Rect rect;
+  Colour colour = 0;
+  friend bool operator==(const SolidFill& a, const SolidFill& b) {
+    return a.rect == b.rect && a.colour == b.colour;
+  }
+};
+
 }  // namespace blanquet

@@ -55,11 +55,6 @@ struct ImageDraw {
 // or column cut to fit. Empty cells are skipped.
 void ForEachNineCellBlit(const ImageDraw& draw, const std::function<void(const PartBlit&)>& emit);
 
-struct SolidFill {
-  Rect rect;
-  Colour colour;
-};
-
 struct PartPlan {
   enum class Kind {
     kNothing,     // no usable image: nothing is drawn, and that is reported

@@ -11,14 +11,6 @@
 
 namespace blanquet {
 
-struct SolidFill {
-  Rect rect;
-  Colour colour;
-  friend bool operator==(const SolidFill& a, const SolidFill& b) {
-    return a.rect == b.rect && a.colour == b.colour;
-  }
-};
-
 constexpr int kGradientBands = 64;
 
 // The gradient from `begin` to `end` over `rect` (left to right when

@@ -19,19 +19,19 @@ namespace blanquet {
 // A font as the layout asks for it: the font fields of a text style, the
 // size held within 1..kMaxFontSize.
 constexpr int kMaxFontSize = 1024;
-struct FontSpec {
+struct FontDescription {
   int size = 16;  // character cell height, pixels
   int weight = 400;
   bool italic = false;
   bool underline = false;
   bool strikeout = false;
   std::string family;
-  friend bool operator==(const FontSpec& a, const FontSpec& b) {
+  friend bool operator==(const FontDescription& a, const FontDescription& b) {
     return a.size == b.size && a.weight == b.weight && a.italic == b.italic &&
            a.underline == b.underline && a.strikeout == b.strikeout && a.family == b.family;
   }
 };
-FontSpec FontSpecOf(const TextStyle& style);
+FontDescription FontDescriptionOf(const TextStyle& style);
 
 struct FontMetrics {
   int height = 0;  // of a line of text
@@ -75,7 +75,7 @@ class HtmlDevice : public StyleMetrics {
   virtual void EndPass() {}
 
   // Text. Extents are those of the current font.
-  virtual void SelectFont(const FontSpec& font) = 0;
+  virtual void SelectFont(const FontDescription& font) = 0;
   virtual FontMetrics Metrics() = 0;
   virtual int TextWidth(std::string_view text) = 0;
   // extents[i] = the width of text[0 .. i].
@@ -117,14 +117,14 @@ class FixedHtmlDevice : public HtmlDevice {
   void AddImage(const ImageSource& source, Size size) { images_.push_back({source, size}); }
   void AddString(unsigned id, std::string text) { strings_.push_back({id, std::move(text)}); }
 
-  const FontSpec& Font() const { return font_; }
+  const FontDescription& Font() const { return font_; }
   int CharWidth() const { return font_.size / 2; }
 
   int FontHeight() const override { return font_.size; }
   int XHeight() const override { return font_.size; }
   int PixelsPerInchY() const override { return 96; }
 
-  void SelectFont(const FontSpec& font) override { font_ = font; }
+  void SelectFont(const FontDescription& font) override { font_ = font; }
   FontMetrics Metrics() override { return FontMetrics{font_.size, font_.size * 3 / 4}; }
   int TextWidth(std::string_view text) override;
   void TextExtents(std::string_view text, std::vector<int>* extents) override;
@@ -146,7 +146,7 @@ class FixedHtmlDevice : public HtmlDevice {
   };
   const Image* Find(const ImageSource& source) const;
 
-  FontSpec font_;
+  FontDescription font_;
   std::vector<Image> images_;
   std::vector<String> strings_;
 };

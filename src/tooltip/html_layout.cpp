@@ -46,8 +46,8 @@ void Transform(std::string& text, TextTransform transform) {
 
 }  // namespace
 
-FontSpec FontSpecOf(const TextStyle& style) {
-  FontSpec font;
+FontDescription FontDescriptionOf(const TextStyle& style) {
+  FontDescription font;
   font.size = std::clamp(style.fontSize, 1, kMaxFontSize);
   font.weight = std::clamp(style.fontWeight, 0, 1000);
   font.italic = style.italic;
@@ -158,7 +158,7 @@ class HtmlLayout::Pass {
   void ApplyRule(std::string_view selector) {
     layout_.sheet_.ApplyStyle(selector, style_, values_);
   }
-  void UpdateFont() { device_.SelectFont(FontSpecOf(style_)); }
+  void UpdateFont() { device_.SelectFont(FontDescriptionOf(style_)); }
 
   enum class TableLevel { kTable, kRow, kCell };
   struct CellAttributes {
@@ -749,8 +749,8 @@ class HtmlLayout::TextFlow {
       base = *cell;
     }
     const StyleValues& values = pass_.values_;
-    auto side = [&](std::string_view spec, int of) {
-      return ClampLength(values.ParseLength(spec.empty() ? "100%" : spec, of, false),
+    auto side = [&](std::string_view length, int of) {
+      return ClampLength(values.ParseLength(length.empty() ? "100%" : length, of, false),
                          kMaxImageSide);
     };
     return Size{side(tag.width, base.cx), side(tag.height, base.cy)};

@@ -20,7 +20,7 @@ struct DrawnText {
   Point at;
   std::string text;
   TextStyle style;
-  FontSpec font;
+  FontDescription font;
   int justifyExtra = 0;
   int justifyBreaks = 0;
 };

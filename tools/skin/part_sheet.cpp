@@ -23,22 +23,13 @@
 // The property numbers (TMT_*) of the toolchain's visual-styles header.
 #include <vssym32.h>
 
-#include "base/win/convert.h"
+#include "base/win/gdi.h"
 #include "skin/win/part_render.h"
 #include "skin/win/screen.h"
 #include "skin/win/skin_bitmap.h"
 
 namespace blanquet {
 namespace {
-
-constexpr Colour kNoColour = 0xFFFFFFFF;
-
-void FillSolid(HDC dc, const RECT& r, Colour c) { FillSolids(dc, {SolidFill{FromRECT(r), c}}); }
-
-// Each part as the program paints it.
-bool DrawPart(SkinClass& cls, HDC dc, int part, int state, RECT r) {
-  return DrawPartBackground(cls, dc, part, state, r);
-}
 
 // A row of the sheet: one class and part, and how many states it has.
 struct Row {
@@ -135,19 +126,19 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
   for (int active = 1; active <= 2; ++active) {
     const int w = 340, h = 190, t = 28, n = 3;
     RECT frame{x, y0, x + w, y0 + h};
-    FillSolid(dc, RECT{x + n, y0 + t, x + w - n, y0 + h - n}, face);
-    DrawPart(window, dc, 7, active, RECT{x, y0 + t, x + n, y0 + h - n});
-    DrawPart(window, dc, 8, active, RECT{x + w - n, y0 + t, x + w, y0 + h - n});
-    DrawPart(window, dc, 9, active, RECT{x, y0 + h - n, x + w, y0 + h});
-    DrawPart(window, dc, 1, active, RECT{x, y0, x + w, y0 + t});
+    FillSolidRect(dc, RECT{x + n, y0 + t, x + w - n, y0 + h - n}, face);
+    DrawPartBackground(window, dc, 7, active, RECT{x, y0 + t, x + n, y0 + h - n});
+    DrawPartBackground(window, dc, 8, active, RECT{x + w - n, y0 + t, x + w, y0 + h - n});
+    DrawPartBackground(window, dc, 9, active, RECT{x, y0 + h - n, x + w, y0 + h});
+    DrawPartBackground(window, dc, 1, active, RECT{x, y0, x + w, y0 + t});
     SelectionGuard f(dc, caption_font);
     Text(dc, x + 10, y0 + 7, active == 1 ? "Kestrelle Data Sanitizer" : "Inactive window",
          window.GetColor(1, active, TMT_TEXTCOLOR, 0));
     const int bw = 20, by = y0 + 4;
     int bx = frame.right - n - 2 - bw;
     for (int part : {18, 17, 15}) {
-      DrawPart(window, dc, part, (part == 18 ? 2 : 1) + (active - 1) * 4,
-               RECT{bx, by, bx + bw, by + bw});
+      DrawPartBackground(window, dc, part, (part == 18 ? 2 : 1) + (active - 1) * 4,
+                         RECT{bx, by, bx + bw, by + bw});
       bx -= bw + 2;
     }
     SelectionGuard g(dc, font);
@@ -157,43 +148,44 @@ int DrawSample(LoadedSkin& skin, HDC dc, int x0, int y0, HFONT font, HFONT capti
     const int states[] = {1, 5, 4};
     for (int i = 0; i < 3; ++i) {
       RECT b{cx + i * 82, cy, cx + i * 82 + 75, cy + 23};
-      DrawPart(button, dc, 1, states[i], b);
+      DrawPartBackground(button, dc, 1, states[i], b);
       ::SetTextColor(dc, button.GetColor(1, states[i], TMT_TEXTCOLOR, 0));
       ::DrawTextA(dc, labels[i], -1, &b, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     // Radio buttons and a check box.
     const char* options[] = {"Zero fill, one pass", "Random data, three passes"};
     for (int i = 0; i < 2; ++i) {
-      DrawPart(button, dc, 2, i == 0 ? 5 : 1,
-               RECT{cx, cy + 34 + i * 20, cx + 13, cy + 47 + i * 20});
+      DrawPartBackground(button, dc, 2, i == 0 ? 5 : 1,
+                         RECT{cx, cy + 34 + i * 20, cx + 13, cy + 47 + i * 20});
       Text(dc, cx + 18, cy + 34 + i * 20, options[i], 0x292319);
     }
-    DrawPart(button, dc, 3, 5, RECT{cx + 190, cy + 34, cx + 203, cy + 47});
+    DrawPartBackground(button, dc, 3, 5, RECT{cx + 190, cy + 34, cx + 203, cy + 47});
     Text(dc, cx + 208, cy + 34, "Verify", 0x292319);
     // Combo box and edit field.
     RECT cb{cx, cy + 78, cx + 150, cy + 99};
-    FillSolid(dc, cb, 0xFFFFFF);
-    DrawPart(combo, dc, 0, 1, cb);
-    DrawPart(combo, dc, 1, 1, RECT{cb.right - 17, cb.top, cb.right, cb.bottom});
+    FillSolidRect(dc, cb, 0xFFFFFF);
+    DrawPartBackground(combo, dc, 0, 1, cb);
+    DrawPartBackground(combo, dc, 1, 1, RECT{cb.right - 17, cb.top, cb.right, cb.bottom});
     Text(dc, cb.left + 5, cb.top + 4, "PHYSICALDRIVE1", 0x292319);
     RECT ed{cx + 160, cy + 78, cx + 300, cy + 99};
-    DrawPart(edit, dc, 0, 0, ed);
+    DrawPartBackground(edit, dc, 0, 0, ed);
     Text(dc, ed.left + 5, ed.top + 4, "42 %", 0x292319);
     // Progress bar at 60 %.
     RECT pb{cx, cy + 110, cx + 300, cy + 128};
-    FillSolid(dc, pb, face);
-    DrawPart(progress, dc, 1, 0, pb);
+    FillSolidRect(dc, pb, face);
+    DrawPartBackground(progress, dc, 1, 0, pb);
     const int len = MulDiv(300 - 8, 60, 100);
-    DrawPart(progress, dc, 3, 0, RECT{pb.left + 4, pb.top + 3, pb.left + 4 + len, pb.bottom - 3});
+    DrawPartBackground(progress, dc, 3, 0,
+                       RECT{pb.left + 4, pb.top + 3, pb.left + 4 + len, pb.bottom - 3});
     // A vertical scroll bar at the right of the client area.
     const int sx = x + w - n - 17, sy = y0 + t;
     const int sh = h - t - n;
-    DrawPart(scroll, dc, 1, 1, RECT{sx, sy, sx + 17, sy + 17});
-    DrawPart(scroll, dc, 6, 1, RECT{sx, sy + 17, sx + 17, sy + 40});
-    DrawPart(scroll, dc, 3, active == 1 ? 2 : 1, RECT{sx, sy + 40, sx + 17, sy + 90});
-    DrawPart(scroll, dc, 9, active == 1 ? 2 : 1, RECT{sx, sy + 40, sx + 17, sy + 90});
-    DrawPart(scroll, dc, 7, 1, RECT{sx, sy + 90, sx + 17, sy + sh - 17});
-    DrawPart(scroll, dc, 1, 5, RECT{sx, sy + sh - 17, sx + 17, sy + sh});
+    DrawPartBackground(scroll, dc, 1, 1, RECT{sx, sy, sx + 17, sy + 17});
+    DrawPartBackground(scroll, dc, 6, 1, RECT{sx, sy + 17, sx + 17, sy + 40});
+    DrawPartBackground(scroll, dc, 3, active == 1 ? 2 : 1, RECT{sx, sy + 40, sx + 17, sy + 90});
+    DrawPartBackground(scroll, dc, 9, active == 1 ? 2 : 1, RECT{sx, sy + 40, sx + 17, sy + 90});
+    DrawPartBackground(scroll, dc, 7, 1, RECT{sx, sy + 90, sx + 17, sy + sh - 17});
+    DrawPartBackground(scroll, dc, 1, 5, RECT{sx, sy + sh - 17, sx + 17, sy + sh});
     x += w + 24;
   }
   return y0 + 190;
@@ -254,7 +246,7 @@ int Run(int argc, char** argv) {
 
   SkinClass& sys = skin.GetClass("SYSMETRICS");
   const Colour face = sys.GetColor(0, 0, TMT_BTNFACE, Rgb(240, 240, 240));
-  FillSolid(dc.Get(), RECT{0, 0, width, height}, face);
+  FillSolidRect(dc.Get(), RECT{0, 0, width, height}, face);
   SkinLogFont menu_font, caption_font;
   skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, TMT_MENUFONT, menu_font);
   skin.LoadedSchema()->GetFont(sys.hash(), 0, 0, TMT_CAPTIONFONT, caption_font);
@@ -278,11 +270,11 @@ int Run(int argc, char** argv) {
       // Caption buttons are seen on their caption: active for states 1-4.
       if (row.class_name == "WINDOW" && row.part_name.find("BUTTON") != std::string::npos) {
         RECT back{cell.left - 2, cell.top - 3, cell.right + 2, cell.bottom + 3};
-        DrawPart(cls, dc.Get(), 1, state <= 4 ? 1 : 2, back);
+        DrawPartBackground(cls, dc.Get(), 1, state <= 4 ? 1 : 2, back);
       }
-      if (!DrawPart(cls, dc.Get(), row.part, state, cell)) {
+      if (!DrawPartBackground(cls, dc.Get(), row.part, state, cell)) {
         ++missing;
-        FillSolid(dc.Get(), cell, Rgb(255, 0, 255));
+        FillSolidRect(dc.Get(), cell, Rgb(255, 0, 255));
       }
       x += row.cell.cx + gap;
     }

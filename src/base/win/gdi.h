@@ -102,6 +102,14 @@ class StretchModeGuard {
   int previous_;
 };
 
+// Fills `rect` with `colour` without making a brush: ExtTextOut's opaque
+// rectangle in the colour, the context's background colour put back.
+inline void FillSolidRect(HDC dc, const RECT& rect, COLORREF colour) {
+  const COLORREF previous = ::SetBkColor(dc, colour);
+  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+  ::SetBkColor(dc, previous);
+}
+
 // A window's device context (GetDC), released on scope exit.
 class WindowDc {
  public:

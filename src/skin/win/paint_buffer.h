@@ -46,13 +46,6 @@ class PaintBuffer {
   SelectionGuard selection_;
 };
 
-// Fills `rect` with `colour` without making a brush.
-inline void FillSolidRect(HDC dc, const RECT& rect, COLORREF colour) {
-  const COLORREF previous = ::SetBkColor(dc, colour);
-  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-  ::SetBkColor(dc, previous);
-}
-
 // A one-pixel rectangle along the inside of `rect`.
 inline void FrameSolidRect(HDC dc, const RECT& rect, COLORREF colour) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;

@@ -7,13 +7,7 @@
 namespace blanquet {
 namespace {
 
-void FillSolid(HDC dc, const Rect& rect, Colour colour) {
-  // ExtTextOut with an opaque rectangle fills without a brush object.
-  const RECT r = ToRECT(rect);
-  const COLORREF previous = ::SetBkColor(dc, colour);
-  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-  ::SetBkColor(dc, previous);
-}
+void FillSolid(HDC dc, const Rect& rect, Colour colour) { FillSolidRect(dc, ToRECT(rect), colour); }
 
 // Copies the planned cells from `source` (the image selected into a DC)
 // to `target`, whose origin is `origin` in the plan's coordinates.

@@ -13,10 +13,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void FillSolid(HDC dc, const Rect& rect, COLORREF colour) {
-  UniqueBrush brush(::CreateSolidBrush(colour));
-  if (!brush) return;
-  const RECT r = ToRECT(rect);
-  ::FillRect(dc, &r, brush.Get());
+  FillSolidRect(dc, ToRECT(rect), colour);
 }
 
 UniquePen MakePen(PenDash dash, int width, COLORREF colour) {

@@ -12,20 +12,20 @@ int Length(std::string_view text) {
   return static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
 }
 
-UniqueFont MakeFont(const FontSpec& spec) {
+UniqueFont MakeFont(const FontDescription& wanted) {
   LOGFONTA font{};
-  font.lfHeight = spec.size;  // the character cell's height
-  font.lfWeight = spec.weight;
-  font.lfItalic = spec.italic;
-  font.lfUnderline = spec.underline;
-  font.lfStrikeOut = spec.strikeout;
+  font.lfHeight = wanted.size;  // the character cell's height
+  font.lfWeight = wanted.weight;
+  font.lfItalic = wanted.italic;
+  font.lfUnderline = wanted.underline;
+  font.lfStrikeOut = wanted.strikeout;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  const std::size_t n = std::min(spec.family.size(), std::size_t(LF_FACESIZE - 1));
-  spec.family.copy(font.lfFaceName, n);
+  const std::size_t n = std::min(wanted.family.size(), std::size_t(LF_FACESIZE - 1));
+  wanted.family.copy(font.lfFaceName, n);
   return UniqueFont(::CreateFontIndirectA(&font));
 }
 
@@ -45,15 +45,15 @@ HICON AsIcon(std::uint32_t handle) {
 
 }  // namespace
 
-HtmlFontCache::Entry* HtmlFontCache::Get(const FontSpec& spec, const Entry* keep) {
+HtmlFontCache::Entry* HtmlFontCache::Get(const FontDescription& wanted, const Entry* keep) {
   ++clock_;
   for (const std::unique_ptr<Entry>& entry : entries_) {
-    if (entry->spec == spec) {
+    if (entry->description == wanted) {
       entry->lastUse = clock_;
       return entry.get();
     }
   }
-  UniqueFont font = MakeFont(spec);
+  UniqueFont font = MakeFont(wanted);
   if (!font) return nullptr;
   if (entries_.size() >= kMaxFonts) {
     auto oldest = entries_.end();
@@ -64,7 +64,7 @@ HtmlFontCache::Entry* HtmlFontCache::Get(const FontSpec& spec, const Entry* keep
     if (oldest != entries_.end()) entries_.erase(oldest);
   }
   auto entry = std::make_unique<Entry>();
-  entry->spec = spec;
+  entry->description = wanted;
   entry->font = std::move(font);
   entry->lastUse = clock_;
   entries_.push_back(std::move(entry));
@@ -148,9 +148,9 @@ void GdiHtmlDevice::EndPass() {
   current_ = nullptr;
 }
 
-void GdiHtmlDevice::SelectFont(const FontSpec& font) {
+void GdiHtmlDevice::SelectFont(const FontDescription& font) {
   if (dc_ == nullptr) return;
-  if (current_ != nullptr && current_->spec == font) return;
+  if (current_ != nullptr && current_->description == font) return;
   HtmlFontCache::Entry* entry = fonts_.Get(font, current_);
   if (entry == nullptr || ::SelectObject(dc_, entry->font.Get()) == nullptr) return;
   current_ = entry;
@@ -216,9 +216,7 @@ void GdiHtmlDevice::DrawTextRun(Point at, std::string_view text, const TextStyle
 
 void GdiHtmlDevice::FillRect(const Rect& rect, Colour colour) {
   if (dc_ == nullptr || rect.IsEmpty()) return;
-  UniqueBrush brush(::CreateSolidBrush(colour));
-  const RECT r = ToRECT(rect);
-  if (brush) ::FillRect(dc_, &r, brush.Get());
+  FillSolidRect(dc_, ToRECT(rect), colour);
 }
 
 void GdiHtmlDevice::DrawRule(Point from, Point to, Colour colour, int thickness) {

@@ -27,16 +27,16 @@ class HtmlFontCache {
   static constexpr std::size_t kMaxFonts = 24;
 
   struct Entry {
-    FontSpec spec;
+    FontDescription description;
     UniqueFont font;
     bool measured = false;
     FontMetrics metrics;
     std::uint64_t lastUse = 0;
   };
 
-  // The font for `spec`; null when the system cannot make one. `keep` is
+  // The font for `wanted`; null when the system cannot make one. `keep` is
   // never given up (the font selected at the moment).
-  Entry* Get(const FontSpec& spec, const Entry* keep);
+  Entry* Get(const FontDescription& wanted, const Entry* keep);
   std::size_t Size() const { return entries_.size(); }
 
  private:
@@ -76,7 +76,7 @@ class GdiHtmlDevice : public HtmlDevice {
   void BeginPass() override;
   void EndPass() override;
 
-  void SelectFont(const FontSpec& font) override;
+  void SelectFont(const FontDescription& font) override;
   FontMetrics Metrics() override { return metrics_; }
   int TextWidth(std::string_view text) override;
   void TextExtents(std::string_view text, std::vector<int>* extents) override;
