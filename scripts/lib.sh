@@ -19,6 +19,15 @@ build_cross() {
   cmake --build "$cross_dir" -j "$jobs"
 }
 
+# Runs a command when the script exits, before those added earlier (what
+# came later may use what came first): one trap for every script and helper
+# here, so that none replaces another's.
+exit_actions=()
+on_exit() {
+  exit_actions=("$1" "${exit_actions[@]}")
+  trap 'for action in "${exit_actions[@]}"; do eval "$action"; done' EXIT
+}
+
 # Starts a private Xvfb when there is no display, and stops it on exit.
 ensure_display() {
   [ -n "${DISPLAY:-}" ] && return 0
@@ -29,7 +38,7 @@ ensure_display() {
   rm -f "$fifo"
   [ -n "$n" ] || { echo "could not start Xvfb" >&2; return 1; }
   export DISPLAY=:$n
-  trap 'kill $xvfb_pid 2>/dev/null' EXIT
+  on_exit 'kill $xvfb_pid 2>/dev/null'
 }
 
 # The Wine prefix of the cross build, with a scratch disk image as drive K:.
