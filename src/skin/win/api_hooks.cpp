@@ -137,16 +137,6 @@ std::vector<HMODULE> LoadedModules() {
 }
 
 // The file name part of a module's path, upper-cased.
-std::string ModuleFileName(HMODULE module) {
-  char path[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameA(module, path, MAX_PATH);
-  std::string_view name(path, length);
-  if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos) {
-    name.remove_prefix(slash + 1);
-  }
-  return ToUpperAscii(name);
-}
-
 // Rewrites every module of `modules` (the process's); true when a module
 // other than the program's own was rewritten.
 bool RewriteProcess(const std::vector<HMODULE>& modules, const char* library, FARPROC from,
@@ -310,6 +300,16 @@ void ApiHookTable::RewriteModule(HMODULE module) const {
                            highest);
     }
   }
+}
+
+std::string ModuleFileName(HMODULE module) {
+  char path[MAX_PATH] = {};
+  const DWORD length = ::GetModuleFileNameA(module, path, MAX_PATH);
+  std::string_view name(path, length < MAX_PATH ? length : 0);  // MAX_PATH: cut short
+  if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos) {
+    name.remove_prefix(slash + 1);
+  }
+  return ToUpperAscii(name);
 }
 
 }  // namespace blanquet

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "skin/win/skin_manager.h"
@@ -119,5 +120,9 @@ bool CanEnumerateModules();
 
 // The highest address of the application's part of the address space.
 std::uintptr_t HighestApplicationAddress();
+
+// The file name of `module` without its folder, in upper case
+// ("COMCTL32.DLL"); empty when the system gives no whole path.
+std::string ModuleFileName(HMODULE module);
 
 }  // namespace blanquet

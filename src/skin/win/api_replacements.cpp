@@ -73,16 +73,6 @@ HMODULE WINAPI HookGetModuleHandleA(LPCSTR name) {
 
 // The upper-case file name of a loaded module, through the system's own
 // functions only.
-std::string FileNameOf(HMODULE module) {
-  char path[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameA(module, path, MAX_PATH);
-  std::string_view name(path, length < MAX_PATH ? length : 0);
-  if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos) {
-    name.remove_prefix(slash + 1);
-  }
-  return ToUpperAscii(name);
-}
-
 FARPROC WINAPI HookGetProcAddress(HMODULE module, LPCSTR name) {
   const auto system = System<decltype(&::GetProcAddress)>(kApiGetProcAddress);
   if (reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF) return system(module, name);
@@ -94,7 +84,7 @@ FARPROC WINAPI HookGetProcAddress(HMODULE module, LPCSTR name) {
     ::SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }
-  const std::string file = FileNameOf(module);
+  const std::string file = ModuleFileName(module);
   if (file == "UXTHEME.DLL") return system(module, name);
   if (const ApiHookEntry* entry = table.Find(file.c_str(), name)) return entry->replacement;
   return system(module, name);

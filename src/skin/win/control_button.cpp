@@ -15,14 +15,6 @@
 namespace blanquet {
 namespace {
 
-std::string TextOf(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = ::GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
-}
-
 UINT HorizontalFlag(HAlign h) {
   switch (h) {
     case HAlign::kCenter:
@@ -197,13 +189,7 @@ void SkinButton::OnMouseMove(LPARAM lParam) {
   if (inside != hot_) {
     hot_ = inside;
     Invalidate();
-    if (inside) {
-      TRACKMOUSEEVENT track{};
-      track.cbSize = sizeof track;
-      track.dwFlags = TME_LEAVE;
-      track.hwndTrack = hwnd();
-      ::TrackMouseEvent(&track);
-    }
+    if (inside) RequestMouseLeave(hwnd());
   }
   if (mouseHeld_) ::SendMessageA(hwnd(), BM_SETSTATE, inside, 0);
 }
@@ -332,7 +318,7 @@ void SkinButton::PaintLabel(HDC dc, const RECT& box, int part, int state, Button
     if (::GetFocus() == hwnd()) PaintFocus(dc, kind == ButtonKind::kPush ? box : at);
     return;
   }
-  const std::string text = TextOf(hwnd());
+  const std::string text = GetWindowText();
   const LRESULT ui = ::SendMessageA(hwnd(), WM_QUERYUISTATE, 0, 0);
   UINT flags = HorizontalFlag(align.h) | (align.multiline ? DT_WORDBREAK : DT_SINGLELINE);
   if (ui & UISF_HIDEACCEL) flags |= DT_HIDEPREFIX;
@@ -373,7 +359,7 @@ void SkinButton::PaintFocus(HDC dc, const RECT& label) {
 void SkinButton::PaintGroupBox(HDC dc, const RECT& client) {
   SelectionGuard font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(hwnd(), WM_GETFONT, 0, 0)));
   const LONG_PTR style = ::GetWindowLongPtrA(hwnd(), GWL_STYLE);
-  const std::string text = TextOf(hwnd());
+  const std::string text = GetWindowText();
   const LRESULT ui = ::SendMessageA(hwnd(), WM_QUERYUISTATE, 0, 0);
   const UINT flags = DT_SINGLELINE | DT_LEFT | ((ui & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0);
   TEXTMETRICA tm{};

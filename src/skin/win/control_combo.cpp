@@ -55,10 +55,7 @@ bool SkinComboBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       if (inside != hot_) {
         hot_ = inside;
         ::InvalidateRect(hwnd(), nullptr, FALSE);
-        if (inside) {
-          TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd(), 0};
-          ::TrackMouseEvent(&track);
-        }
+        if (inside) RequestMouseLeave(hwnd());
       }
       return true;
     }
@@ -91,13 +88,8 @@ void SkinComboBox::Paint(HDC dc) {
   FillSolidRect(b, client, background);
   {
     // The control's own painting, into the buffer.
-    MessageRecord& current = AfxCurrentMessage();
-    const MessageRecord saved = current;
-    current.message = WM_PAINT;
-    current.wParam = reinterpret_cast<WPARAM>(b);
-    current.lParam = 0;
+    CurrentMessageScope paint(AfxCurrentMessage().hwnd, WM_PAINT, reinterpret_cast<WPARAM>(b), 0);
     Default();
-    current = saved;
   }
   const int state = State();
   SkinClass& cls = GetSkinClass();

@@ -15,11 +15,6 @@
 namespace blanquet {
 namespace {
 
-void RequestLeave(HWND hwnd) {
-  TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
-  ::TrackMouseEvent(&track);
-}
-
 // Sets `value` and repaints the window when it changes.
 template <typename T>
 void Update(HWND hwnd, T& value, T now) {
@@ -41,7 +36,7 @@ void FollowPointer(HWND hwnd, UINT message, LPARAM lParam, int& hot, int* presse
       if (pressed != nullptr) Update(hwnd, *pressed, -1);
       break;
     case WM_MOUSEMOVE:
-      if (hot == -1) RequestLeave(hwnd);
+      if (hot == -1) RequestMouseLeave(hwnd);
       Update(hwnd, hot, at(lParam));
       break;
     case WM_MOUSELEAVE:
@@ -244,7 +239,7 @@ bool SkinTrackBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       return true;
     case WM_MOUSEMOVE:
       *result = Default();
-      if (!hot_) RequestLeave(hwnd());
+      if (!hot_) RequestMouseLeave(hwnd());
       Update(hwnd(), hot_, OverThumb(lParam));
       if (pressed_) ::InvalidateRect(hwnd(), nullptr, FALSE);  // the thumb follows
       return true;

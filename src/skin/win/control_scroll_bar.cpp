@@ -83,8 +83,7 @@ bool SkinScrollBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         tracking_.hot = hot;
         Repaint();
       }
-      TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd(), 0};
-      ::TrackMouseEvent(&track);
+      RequestMouseLeave(hwnd());
       *result = 0;
       return true;
     }

@@ -35,13 +35,12 @@ LRESULT SkinFrameWindow::OnNcHitTest(LPARAM lParam) {
                      FrameBorders(style, m).top - (style.HasEx(WS_EX_CLIENTEDGE) ? m.cy_edge : 0)};
   if (!caption.Contains(p)) return system;
   if (system == HTSYSMENU || system == HTCLOSE || system == HTHELP) return system;
-  const bool has_icon =
-      style.Has(WS_SYSMENU) && !style.IsToolWindow() && CaptionIcon(style) != nullptr;
-  if (has_icon) {
-    const Size icon{::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)};
-    if (LayoutCaption(size.cx, style, m, buttons_, icon).icon.Contains(p)) return HTSYSMENU;
-  }
-  return HTCAPTION;
+  if (!style.Has(WS_SYSMENU) || style.IsToolWindow()) return HTCAPTION;
+  // Where the icon would be is known without asking the window for it: the
+  // icon is only fetched for a point there, not on every move.
+  const Size icon{::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)};
+  if (!LayoutCaption(size.cx, style, m, buttons_, icon).icon.Contains(p)) return HTCAPTION;
+  return CaptionIcon(style) != nullptr ? HTSYSMENU : HTCAPTION;
 }
 
 bool SkinFrameWindow::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
@@ -169,11 +168,7 @@ bool SkinFrameWindow::HotPartAt(Point p) {
 void SkinFrameWindow::StartHoverTimer() {
   if (hoverTimer_) return;
   hoverTimer_ = ::SetTimer(hwnd(), kHoverTimer, kHoverPeriod, nullptr) != 0;
-  TRACKMOUSEEVENT track{};
-  track.cbSize = sizeof track;
-  track.dwFlags = TME_LEAVE | TME_NONCLIENT;
-  track.hwndTrack = hwnd();
-  ::TrackMouseEvent(&track);
+  RequestMouseLeave(hwnd(), TME_LEAVE | TME_NONCLIENT);
 }
 
 void SkinFrameWindow::ClearHot() {

@@ -21,14 +21,6 @@ namespace {
 constexpr int kActive = 1;
 constexpr int kInactive = 2;
 
-std::string WindowText(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = ::GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
-}
-
 }  // namespace
 
 void SkinFrameWindow::PaintFrame(HDC dc, Size size, WindowStyle style, const FrameMetrics& m) {
@@ -84,7 +76,7 @@ void SkinFrameWindow::PaintCaption(HDC dc, Size size, WindowStyle style, const F
     ::DrawIconEx(strip, content.icon.left, content.icon.top, icon, icon_size.cx, icon_size.cy, 0,
                  nullptr, DI_NORMAL);
   }
-  const std::string text = WindowText(hwnd());
+  const std::string text = GetWindowText();
   if (!text.empty() && !content.text.IsEmpty()) {
     SelectionGuard font(strip,
                         tool ? metrics().small_caption_font.Get() : metrics().caption_font.Get());
