@@ -63,8 +63,8 @@ std::uint64_t WinDevice::QueryLength() {
   // The length requests need read access, which the query handle lacks on
   // Windows; ask through a short-lived read handle.
   UniqueFileHandle reader(::CreateFileA(DevicePath(name_).c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        0, nullptr));
   return reader ? LengthOf(reader.Get()) : 0;
 }
 
@@ -92,20 +92,24 @@ bool WinDevice::OpenForWriting(const std::string& name) {
   return true;
 }
 
+bool WinDevice::SeekTo(HANDLE handle, std::uint64_t offset, std::uint64_t& position) {
+  if (offset == position) return true;
+  LARGE_INTEGER to;
+  to.QuadPart = static_cast<LONGLONG>(offset);
+  if (!::SetFilePointerEx(handle, to, nullptr, FILE_BEGIN)) {
+    position = kUnknownPosition;
+    return Failed(::GetLastError());
+  }
+  position = offset;
+  return true;
+}
+
 bool WinDevice::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
   // A pass writes the device from its start to its end: after the pass's
   // first write every write begins where the last one ended, and goes out
   // as a plain sequential write, one call, with no seek before it. (Under
   // Wine a write that carries its offset costs a round trip to the server.)
-  if (offset != position_) {
-    LARGE_INTEGER to;
-    to.QuadPart = static_cast<LONGLONG>(offset);
-    if (!::SetFilePointerEx(device_.Get(), to, nullptr, FILE_BEGIN)) {
-      position_ = kUnknownPosition;
-      return Failed(::GetLastError());
-    }
-    position_ = offset;
-  }
+  if (!SeekTo(device_.Get(), offset, position_)) return false;
   while (bytes > 0) {
     DWORD written = 0;
     const BOOL ok = ::WriteFile(device_.Get(), data, static_cast<DWORD>(bytes), &written, nullptr);
@@ -138,15 +142,7 @@ bool WinDevice::OpenForReading(const std::string& name) {
 
 bool WinDevice::ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t bytes) {
   // Sequential, as the writes: one seek, at the first read.
-  if (offset != readPosition_) {
-    LARGE_INTEGER to;
-    to.QuadPart = static_cast<LONGLONG>(offset);
-    if (!::SetFilePointerEx(ReadHandle(), to, nullptr, FILE_BEGIN)) {
-      readPosition_ = kUnknownPosition;
-      return Failed(::GetLastError());
-    }
-    readPosition_ = offset;
-  }
+  if (!SeekTo(ReadHandle(), offset, readPosition_)) return false;
   while (bytes > 0) {
     DWORD read = 0;
     const BOOL ok = ::ReadFile(ReadHandle(), data, static_cast<DWORD>(bytes), &read, nullptr);

@@ -28,6 +28,9 @@ class WinDevice : public EraseDevice {
  private:
   // Keeps `error` (from GetLastError) as the last error; returns false.
   bool Failed(DWORD error);
+  // Moves `handle` to `offset` unless `position`, its known place, is there
+  // already; `position` follows (unknown after a failed move).
+  bool SeekTo(HANDLE handle, std::uint64_t offset, std::uint64_t& position);
   // The handle the read-back reads through: its own, or the write handle.
   HANDLE ReadHandle() const { return reader_ ? reader_.Get() : device_.Get(); }
 
@@ -35,7 +38,7 @@ class WinDevice : public EraseDevice {
 
   std::string name_;
   SystemError lastError_;
-  std::uint64_t position_ = kUnknownPosition;  // where the next sequential write goes
+  std::uint64_t position_ = kUnknownPosition;      // where the next sequential write goes
   std::uint64_t readPosition_ = kUnknownPosition;  // where the next sequential read begins
   bool unbuffered_ = false;                        // the read handle bypasses the cache
   UniqueFileHandle query_;
