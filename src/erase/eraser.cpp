@@ -221,6 +221,14 @@ EraseOutcome DeviceEraser::WritePass(const Layout& layout, std::uint64_t pass,
 // something else wrote to the device meanwhile.
 EraseOutcome DeviceEraser::Verify(const Layout& layout, const std::string& name,
                                   EraseObserver& observer) {
+  EraseFailure failure{};
+  const EraseOutcome outcome = ReadBack(layout, name, observer, &failure);
+  observer.VerifyEnded(summary_.verification);
+  return outcome == EraseOutcome::Failed ? Fail(failure, observer) : outcome;
+}
+
+EraseOutcome DeviceEraser::ReadBack(const Layout& layout, const std::string& name,
+                                    EraseObserver& observer, EraseFailure* failure) {
   using Operation = EraseFailure::Operation;
   VerifyResult& result = summary_.verification;
   const std::uint64_t passes = layout.method.passCount;
@@ -231,13 +239,12 @@ EraseOutcome DeviceEraser::Verify(const Layout& layout, const std::string& name,
   const std::unique_ptr<PatternBuffer> expected =
       MakePassBuffer(layout.method.passes[passes - 1], kReadBackBytes / kSectorBytes);
   if (!expected) {
-    observer.VerifyEnded(result);
-    return Fail({Operation::Allocating, passes, passes, 0, kReadBackBytes, OutOfMemory()},
-                observer);
+    *failure = {Operation::Allocating, passes, passes, 0, kReadBackBytes, OutOfMemory()};
+    return EraseOutcome::Failed;
   }
   if (!device_.OpenForReading(name)) {
-    observer.VerifyEnded(result);
-    return Fail({Operation::Opening, passes, passes, 0, 0, device_.LastError()}, observer);
+    *failure = {Operation::Opening, passes, passes, 0, 0, device_.LastError()};
+    return EraseOutcome::Failed;
   }
   RunProgress progress{RunProgress::Phase::Verifying, passes, passes, 0, size};
   observer.Advanced(progress);
@@ -256,35 +263,28 @@ EraseOutcome DeviceEraser::Verify(const Layout& layout, const std::string& name,
   };
   std::uint64_t failedOffset = 0;
   std::size_t failedBytes = 0;
-  const ReadBackEnd end =
-      ReadBackBlocks(device_, size, kReadBackBytes, compare, &failedOffset, &failedBytes);
-  switch (end) {
+  switch (ReadBackBlocks(device_, size, kReadBackBytes, compare, &failedOffset, &failedBytes)) {
     case ReadBackEnd::NoMemory:
-      observer.VerifyEnded(result);
-      return Fail({Operation::Allocating, passes, passes, 0, 2 * kReadBackBytes, OutOfMemory()},
-                  observer);
+      *failure = {Operation::Allocating, passes, passes, 0, 2 * kReadBackBytes, OutOfMemory()};
+      return EraseOutcome::Failed;
     case ReadBackEnd::ReadFailed:
-      observer.VerifyEnded(result);
-      return Fail(
-          {Operation::Reading, passes, passes, failedOffset, failedBytes, device_.LastError()},
-          observer);
+      *failure = {Operation::Reading, passes,      passes,
+                  failedOffset,       failedBytes, device_.LastError()};
+      return EraseOutcome::Failed;
     case ReadBackEnd::Cancelled:
       result.state = VerifyResult::State::Stopped;
-      observer.VerifyEnded(result);
       return EraseOutcome::Stopped;
     case ReadBackEnd::Done:
       break;
   }
   if (result.mismatchedBytes == 0) {
     result.state = VerifyResult::State::Passed;
-    observer.VerifyEnded(result);
     return EraseOutcome::Completed;
   }
   result.state = VerifyResult::State::Mismatch;
-  observer.VerifyEnded(result);
-  return Fail({Operation::Verifying, passes, passes, result.firstMismatch, result.mismatchedBytes,
-               SystemError{}},
-              observer);
+  *failure = {Operation::Verifying,   passes,       passes, result.firstMismatch,
+              result.mismatchedBytes, SystemError{}};
+  return EraseOutcome::Failed;
 }
 
 // Every write waits first for the answer to any question the user is being

@@ -175,8 +175,12 @@ class DeviceEraser {
                         EraseObserver& observer);
   EraseOutcome WritePass(const Layout& layout, std::uint64_t pass, const PatternBuffer& buffer,
                          EraseObserver& observer);
-  // Reads the device back and compares it with the last pass's pattern.
+  // Reads the device back and compares it with the last pass's pattern;
+  // the observer hears the read-back's end, then the failure if any.
   EraseOutcome Verify(const Layout& layout, const std::string& name, EraseObserver& observer);
+  // Verify's work: Failed with `failure` filled in when it went wrong.
+  EraseOutcome ReadBack(const Layout& layout, const std::string& name, EraseObserver& observer,
+                        EraseFailure* failure);
   // Past the continue flag, a write of the pass; Completed when it went well.
   EraseOutcome Write(const Layout& layout, std::uint64_t pass, std::uint64_t offset,
                      const std::uint8_t* data, std::size_t bytes, EraseObserver& observer);
