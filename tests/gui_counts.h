@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/win/gdi.h"
+
 namespace blanquet::testing {
 
 struct GuiCounts {
@@ -103,6 +105,20 @@ inline GuiCounts CountGuiObjects(HANDLE process) {
   ::EnumWindows(&detail::CountTopLevel, reinterpret_cast<LPARAM>(&windows));
   counts.user = windows.count;
   return counts;
+}
+
+// How many GDI objects this process could still create: brushes are made
+// until the system refuses one, then all deleted again. The difference
+// before and after some drawing is what that drawing leaked (this works
+// where GetGuiResources does not, and counts only this process's room).
+inline int FreeGdiHandles() {
+  std::vector<UniqueBrush> brushes;
+  while (brushes.size() < 200000) {
+    UniqueBrush brush(::CreateSolidBrush(RGB(1, 2, 3)));
+    if (!brush) break;
+    brushes.push_back(std::move(brush));
+  }
+  return static_cast<int>(brushes.size());
 }
 
 }  // namespace blanquet::testing

@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/gui_counts.h"
 #include "tooltip/draw_plan.h"
 #include "tooltip/win/dib.h"
 
 namespace blanquet {
 namespace {
+
+using blanquet::testing::FreeGdiHandles;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
@@ -413,19 +416,6 @@ TEST_F(DrawManagerTest, NullHandlesDrawNothing) {
   EXPECT_FALSE(CTipDrawManager::ResizeIcon(nullptr, 4, 4).Valid());
   EXPECT_EQ(CTipDrawManager::BitmapSize(nullptr).cx, 0);
   EXPECT_TRUE(AllOf(RECT{0, 0, 64, 64}, kWhite));
-}
-
-// How many GDI objects the process could still create: brushes are made
-// until the system refuses one, then all deleted again. The difference
-// before and after some drawing is what that drawing leaked.
-int FreeGdiHandles() {
-  std::vector<UniqueBrush> brushes;
-  while (brushes.size() < 200000) {
-    UniqueBrush brush(::CreateSolidBrush(RGB(1, 2, 3)));
-    if (!brush) break;
-    brushes.push_back(std::move(brush));
-  }
-  return static_cast<int>(brushes.size());
 }
 
 TEST_F(DrawManagerTest, OperationsReleaseWhatTheyCreateAndRestoreTheContext) {

@@ -13,10 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/gui_counts.h"
 #include "tooltip/win/dib.h"
 
 namespace blanquet {
 namespace {
+
+using blanquet::testing::FreeGdiHandles;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kWidth = 240;
@@ -348,18 +351,6 @@ TEST(HandCursor, TheSystemsOrTheHelpViewers) {
   EXPECT_FALSE(owned.Valid());  // the system's is shared, not ours
   EXPECT_EQ(CopyViewerHandCursor("C:\\nowhere\\winhlp32.exe", &owned), nullptr);
   EXPECT_EQ(CopyViewerHandCursor("", &owned), nullptr);
-}
-
-// How many GDI objects the process could still create (see the draw
-// manager's test): the same before and after drawing means nothing leaked.
-int FreeGdiHandles() {
-  std::vector<UniqueBrush> brushes;
-  while (brushes.size() < 200000) {
-    UniqueBrush brush(::CreateSolidBrush(RGB(1, 2, 3)));
-    if (!brush) break;
-    brushes.push_back(std::move(brush));
-  }
-  return static_cast<int>(brushes.size());
 }
 
 TEST_F(HtmlDrawerTest, ReleasesWhatItCreatesAndKeepsFewFonts) {
