@@ -19,6 +19,22 @@ build_cross() {
   cmake --build "$cross_dir" -j "$jobs"
 }
 
+# The console tool built for measuring (Release, no sanitizers) in
+# build/bench; prints its path.
+build_bench_tool() {
+  local build=$root/build/bench
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLANQUET_SANITIZE=OFF \
+    -DBLANQUET_TESTS=OFF >/dev/null
+  cmake --build "$build" --target blanquet-erase >/dev/null
+  echo "$build/bin/blanquet-erase"
+}
+
+# The median of the numbers given.
+median() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # Runs a command when the script exits, before those added earlier (what
 # came later may use what came first): one trap for every script and helper
 # here, so that none replaces another's.
