@@ -21,8 +21,9 @@ build_cross() {
 
 # The console tool built for measuring (Release, no sanitizers) in
 # build/bench; prints its path.
+bench_dir=$root/build/bench
 build_bench_tool() {
-  local build=$root/build/bench
+  local build=$bench_dir
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLANQUET_SANITIZE=OFF \
     -DBLANQUET_TESTS=OFF >/dev/null
   cmake --build "$build" --target blanquet-erase >/dev/null

@@ -23,10 +23,8 @@ struct EdgeColours {
   Colour window_frame = 0, window = 0, face = 0;      // COLOR_WINDOWFRAME, _WINDOW, _BTNFACE
 };
 
-struct EdgeFill {
-  Rect rect;
-  Colour colour;
-};
+// A bar of an edge: a rectangle in one colour.
+using EdgeFill = SolidFill;
 
 // A line from `from` to `to`, both ends drawn.
 struct EdgeLine {

@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/win/convert.h"
 #include "base/win/unique_handle.h"
 
 namespace blanquet {
@@ -108,6 +112,14 @@ inline void FillSolidRect(HDC dc, const RECT& rect, COLORREF colour) {
   const COLORREF previous = ::SetBkColor(dc, colour);
   ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
   ::SetBkColor(dc, previous);
+}
+inline void FillSolidRect(HDC dc, const Rect& rect, Colour colour) {
+  FillSolidRect(dc, ToRECT(rect), colour);
+}
+
+// Fills each rectangle with its colour.
+inline void FillSolids(HDC dc, const std::vector<SolidFill>& fills) {
+  for (const SolidFill& fill : fills) FillSolidRect(dc, fill.rect, fill.colour);
 }
 
 // A window's device context (GetDC), released on scope exit.

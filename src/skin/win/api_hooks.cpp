@@ -136,7 +136,6 @@ std::vector<HMODULE> LoadedModules() {
   return modules;
 }
 
-// The file name part of a module's path, upper-cased.
 // Rewrites every module of `modules` (the process's); true when a module
 // other than the program's own was rewritten.
 bool RewriteProcess(const std::vector<HMODULE>& modules, const char* library, FARPROC from,

@@ -71,8 +71,6 @@ HMODULE WINAPI HookGetModuleHandleA(LPCSTR name) {
   return System<decltype(&::GetModuleHandleA)>(kApiGetModuleHandleA)(name);
 }
 
-// The upper-case file name of a loaded module, through the system's own
-// functions only.
 FARPROC WINAPI HookGetProcAddress(HMODULE module, LPCSTR name) {
   const auto system = System<decltype(&::GetProcAddress)>(kApiGetProcAddress);
   if (reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF) return system(module, name);

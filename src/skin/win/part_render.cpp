@@ -7,8 +7,6 @@
 namespace blanquet {
 namespace {
 
-void FillSolid(HDC dc, const Rect& rect, Colour colour) { FillSolidRect(dc, ToRECT(rect), colour); }
-
 // Copies the planned cells from `source` (the image selected into a DC)
 // to `target`, whose origin is `origin` in the plan's coordinates.
 void CopyCells(HDC target, HDC source, const ImageDraw& draw, Point origin, bool blend) {
@@ -42,7 +40,7 @@ void DrawImage(HDC dc, const ImageDraw& draw) {
   UniqueBitmap buffer(::CreateCompatibleBitmap(dc, w, h));
   BitmapDc scratch(buffer.Get());
   if (!scratch.Valid()) return;
-  FillSolid(scratch.Get(), Rect{0, 0, w, h}, draw.key);
+  FillSolidRect(scratch.Get(), Rect{0, 0, w, h}, draw.key);
   {
     StretchModeGuard mode(scratch.Get(), COLORONCOLOR);
     CopyCells(scratch.Get(), source.Get(), draw, Point{draw.dst.left, draw.dst.top}, false);
@@ -50,12 +48,8 @@ void DrawImage(HDC dc, const ImageDraw& draw) {
   ::GdiTransparentBlt(dc, draw.dst.left, draw.dst.top, w, h, scratch.Get(), 0, 0, w, h, draw.key);
 }
 
-void FillSolids(HDC dc, const std::vector<SolidFill>& fills) {
-  for (const SolidFill& fill : fills) FillSolid(dc, fill.rect, fill.colour);
-}
-
 void DrawEdgePlan(HDC dc, const EdgePlan& plan) {
-  for (const EdgeFill& fill : plan.fills) FillSolid(dc, fill.rect, fill.colour);
+  FillSolids(dc, plan.fills);
   for (const EdgeLine& line : plan.lines) {
     UniquePen pen(::CreatePen(PS_SOLID, 1, line.colour));
     SelectionGuard selected(dc, pen.Get());

@@ -24,8 +24,6 @@ bool DrawGlyph(SkinClass& skin_class, HDC dc, int part, int state, const RECT& r
 
 // Copies one planned image (skin/part_layout.h) into `dc`.
 void DrawImage(HDC dc, const ImageDraw& draw);
-// Fills each rectangle with its colour.
-void FillSolids(HDC dc, const std::vector<SolidFill>& fills);
 // Draws the bars and lines of a DrawEdge plan.
 void DrawEdgePlan(HDC dc, const EdgePlan& plan);
 

@@ -12,10 +12,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-void FillSolid(HDC dc, const Rect& rect, COLORREF colour) {
-  FillSolidRect(dc, ToRECT(rect), colour);
-}
-
 UniquePen MakePen(PenDash dash, int width, COLORREF colour) {
   int style = PS_SOLID;
   switch (dash) {
@@ -115,9 +111,7 @@ void DrawPaletteDib(HDC dc, const CPaletteDib& dib, int x, int y) {
 void CTipDrawManager::PaintGradient(HDC dc, const RECT& rect, COLORREF begin, COLORREF end,
                                     bool horizontal) {
   if (dc == nullptr) return;
-  for (const SolidFill& band : GradientBands(FromRECT(rect), begin, end, horizontal)) {
-    FillSolid(dc, band.rect, band.colour);
-  }
+  FillSolids(dc, GradientBands(FromRECT(rect), begin, end, horizontal));
 }
 
 void CTipDrawManager::PaintBackgroundEffect(HDC dc, int effect, const RECT& rect, COLORREF begin,
@@ -132,9 +126,7 @@ void CTipDrawManager::PaintBackgroundEffect(HDC dc, int effect, const RECT& rect
     }
     return;
   }
-  for (const SolidFill& fill : EffectFills(effect, area, begin, middle, end)) {
-    FillSolid(dc, fill.rect, fill.colour);
-  }
+  FillSolids(dc, EffectFills(effect, area, begin, middle, end));
 }
 
 void CTipDrawManager::TileBlock(HDC dc, int x, int y, int width, int height, HDC source,

@@ -216,7 +216,7 @@ void GdiHtmlDevice::DrawTextRun(Point at, std::string_view text, const TextStyle
 
 void GdiHtmlDevice::FillRect(const Rect& rect, Colour colour) {
   if (dc_ == nullptr || rect.IsEmpty()) return;
-  FillSolidRect(dc_, ToRECT(rect), colour);
+  FillSolidRect(dc_, rect, colour);
 }
 
 void GdiHtmlDevice::DrawRule(Point from, Point to, Colour colour, int thickness) {
