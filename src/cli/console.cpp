@@ -22,6 +22,11 @@
 #include "drives/win/windows_disks.h"
 #include "erase/win/win_device.h"
 #else
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "erase/posix_device.h"
 #endif
 
@@ -185,18 +190,41 @@ std::string DeviceName(const std::string& arg) {
 #endif
 }
 
+// Why the device cannot be opened as the run will open it, with the
+// system's reason, or nothing. Only the query open is tried: on Windows the
+// write open locks and dismounts a volume, which is not for a device the
+// user has not confirmed yet. On Linux the write permission is asked of the
+// system instead (a read-only file or file system, a device of root's).
+std::optional<std::string> CannotOpen(const std::string& device) {
+  PlatformDevice probe;
+  if (!probe.OpenForQuery(DeviceName(device))) return probe.LastError().text;
+  probe.CloseQuery();
+#ifndef _WIN32
+  if (::access(device.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
+#endif
+  return std::nullopt;
+}
+
 // The device holds Windows (the drive of the Windows directory, or the disk
 // its volume lies on), or, on Linux, is a block device that is mounted or
-// in use: the text that says so, or nothing.
+// in use, or it cannot be opened: the text that says so, or nothing.
 std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
 #ifdef _WIN32
-  return ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace());
+  if (std::optional<std::string> refusal =
+          ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace())) {
+    return refusal;
+  }
 #else
   if (IsBusyBlockDevice(device)) {
     return "blanquet-erase: " + device + " is mounted or in use; nothing was written.";
   }
-  return std::nullopt;
 #endif
+  if (std::optional<std::string> reason = CannotOpen(device)) {
+    // Windows' texts end in a full stop of their own.
+    while (!reason->empty() && (reason->back() == '.' || reason->back() == ' ')) reason->pop_back();
+    return "blanquet-erase: cannot open " + device + ": " + *reason + "; nothing was written.";
+  }
+  return std::nullopt;
 }
 
 // What the engine tells of one device's run, on the console. Several

@@ -69,7 +69,8 @@ class EraseDevice {
   // Closes the write and the read handle.
   virtual void Close() = 0;
 
-  // Why the last WriteAt, Flush, OpenForReading or ReadAt failed.
+  // Why the last OpenForQuery, WriteAt, Flush, OpenForReading or ReadAt
+  // failed.
   virtual SystemError LastError() const = 0;
 };
 

@@ -121,7 +121,7 @@ PosixDevice::~PosixDevice() {
 bool PosixDevice::OpenForQuery(const std::string& name) {
   CloseFd(query_);
   query_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  return query_ >= 0;
+  return query_ >= 0 || Failed(errno);
 }
 
 GeometryResult PosixDevice::QueryGeometry(DiskGeometry* geometry) {

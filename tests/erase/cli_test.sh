@@ -160,12 +160,19 @@ out=$(run --version "$device" 2>&1); rc=$?
 [ $rc -eq 0 ] && [ "$out" = "blanquet-erase $version" ] || fail "--version: exit $rc: $out"
 expect_fill $size 78 || fail "--version changed the image"
 
-# Refusals: exit 1 with the refusal's text, and a report that says why.
-if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi
+# Refusals: exit 1 with the refusal's text, and a report that says why. A
+# device that cannot be opened is refused before the question, with the
+# system's reason; the other devices go on.
+if [ "$mode" = windows ]; then
+  missing='Z:\no\such\device.img' no_such="The system cannot find the path specified"
+else
+  missing=$tmp/missing.img no_such="No such file or directory"
+fi
+cannot_open="blanquet-erase: cannot open $missing: $no_such; nothing was written."
 out=$(run --yes --report "$(hostpath "$tmp/refused.json")" "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && grep -qx "Cannot Open Device" <<<"$out" || fail "missing device: exit $rc: $out"
+[ $rc -eq 1 ] && grep -qxF "$cannot_open" <<<"$out" || fail "missing device: exit $rc: $out"
 [ -e "$tmp/missing.img" ] && fail "a missing device was created"
-check_report "$tmp/refused.json" outcome=refused "refusal=Cannot Open Device" failure=null \
+check_report "$tmp/refused.json" outcome=refused "refusal=$cannot_open" failure=null \
   device.size_bytes=null
 # The drive that holds the system, and a device in use, are refused before
 # the question. Never with --yes: were the refusal to fail, the question
@@ -177,6 +184,7 @@ refused_first() {  # refused_first DEVICE TEXT
   grep -qF "$2" <<<"$out" || fail "$1: not refused with \"$2\": $out"
   grep -q "Are you sure" <<<"$out" && fail "$1: asked before refusing: $out"
 }
+refused_first "$missing" "$cannot_open"
 if [ "$mode" = windows ]; then
   refused_first C: "Drive containing Operating System cannot be Erased."
   refused_first 'c:\' "Drive containing Operating System cannot be Erased."
@@ -245,10 +253,13 @@ grep -qx "Are you sure you want to ERASE these 2 devices? \[y/N\] Nothing was wr
   grep -qx "  $second" <<<"$out" || fail "several devices, no: no question listing them: $out"
 expect_fill $size 78 "$(image_of "$device")" && expect_fill $size 78 "$(image_of "$second")" ||
   fail "several devices, no: an image changed"
-# A device that cannot be opened does not keep the others from being erased.
-out=$(run --yes --method 0 "$device" "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && grep -qxF "$missing: Cannot Open Device" <<<"$out" && expect_fill $size 00 "$(image_of "$device")" ||
+# A device that cannot be opened is refused before the question, which
+# then names only the other, and does not keep it from being erased.
+out=$(echo y | run --method 0 "$device" "$missing" 2>&1); rc=$?
+[ $rc -eq 1 ] && grep -qxF "$cannot_open" <<<"$out" && expect_fill $size 00 "$(image_of "$device")" ||
   fail "several devices, one missing: exit $rc: $out"
+grep -qF "Are you sure you want to ERASE $device? [y/N]" <<<"$out" ||
+  fail "several devices, one missing: the question is not for the present device alone: $out"
 
 # Ctrl-C stops after the current write; the report says stopped.
 make_image $((256 * 1024 * 1024))

@@ -37,7 +37,7 @@ bool WinDevice::OpenForQuery(const std::string& name) {
   name_ = name;
   query_.Reset(::CreateFileA(DevicePath(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, 0, nullptr));
-  return query_.Valid();
+  return query_.Valid() || Failed(::GetLastError());
 }
 
 GeometryResult WinDevice::QueryGeometry(DiskGeometry* geometry) {
