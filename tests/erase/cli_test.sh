@@ -163,16 +163,15 @@ expect_fill $size 78 || fail "--version changed the image"
 # Refusals: exit 1 with the refusal's text, and a report that says why. A
 # device that cannot be opened is refused before the question, with the
 # system's reason; the other devices go on.
-if [ "$mode" = windows ]; then
-  missing='Z:\no\such\device.img' no_such="The system cannot find the path specified"
-else
-  missing=$tmp/missing.img no_such="No such file or directory"
-fi
-cannot_open="blanquet-erase: cannot open $missing: $no_such; nothing was written."
+if [ "$mode" = windows ]; then missing='Z:\no\such\device.img'; else missing=$tmp/missing.img; fi
+# The reason is the system's own text (Linux's strerror, or Windows' for
+# the path not found, which Wine words otherwise than Windows).
+cannot_open="blanquet-erase: cannot open $(sed 's/[][\.*^$]/\\&/g' <<<"$missing"): [^;]+; nothing was written\."
+[ "$mode" = native ] && cannot_open=${cannot_open/\[^;]+/No such file or directory}
 out=$(run --yes --report "$(hostpath "$tmp/refused.json")" "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && grep -qxF "$cannot_open" <<<"$out" || fail "missing device: exit $rc: $out"
+[ $rc -eq 1 ] && grep -qxE "$cannot_open" <<<"$out" || fail "missing device: exit $rc: $out"
 [ -e "$tmp/missing.img" ] && fail "a missing device was created"
-check_report "$tmp/refused.json" outcome=refused "refusal=$cannot_open" failure=null \
+check_report "$tmp/refused.json" outcome=refused "refusal=~$cannot_open" failure=null \
   device.size_bytes=null
 # The drive that holds the system, and a device in use, are refused before
 # the question. Never with --yes: were the refusal to fail, the question
@@ -181,7 +180,7 @@ refused_first() {  # refused_first DEVICE TEXT
   local out rc
   out=$(echo n | run --method 0 "$1" 2>&1); rc=$?
   [ $rc -eq 1 ] || fail "$1: exit $rc: $out"
-  grep -qF "$2" <<<"$out" || fail "$1: not refused with \"$2\": $out"
+  grep -qE "$2" <<<"$out" || fail "$1: not refused with \"$2\": $out"
   grep -q "Are you sure" <<<"$out" && fail "$1: asked before refusing: $out"
 }
 refused_first "$missing" "$cannot_open"
@@ -256,7 +255,7 @@ expect_fill $size 78 "$(image_of "$device")" && expect_fill $size 78 "$(image_of
 # A device that cannot be opened is refused before the question, which
 # then names only the other, and does not keep it from being erased.
 out=$(echo y | run --method 0 "$device" "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && grep -qxF "$cannot_open" <<<"$out" && expect_fill $size 00 "$(image_of "$device")" ||
+[ $rc -eq 1 ] && grep -qxE "$cannot_open" <<<"$out" && expect_fill $size 00 "$(image_of "$device")" ||
   fail "several devices, one missing: exit $rc: $out"
 grep -qF "Are you sure you want to ERASE $device? [y/N]" <<<"$out" ||
   fail "several devices, one missing: the question is not for the present device alone: $out"
