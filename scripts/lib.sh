@@ -30,6 +30,24 @@ build_bench_tool() {
   echo "$build/bin/blanquet-erase"
 }
 
+# The console tool as the Debian package ships it (Release, no sanitizers,
+# Debian's hardening flags from dpkg-buildflags) in build/deb; prints its
+# path. The build's output goes to standard error.
+deb_dir=$root/build/deb
+deb_flags() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+build_deb_tool() {
+  cmake -S "$root" -B "$deb_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLANQUET_SANITIZE=OFF \
+    -DBLANQUET_TESTS=OFF -DCMAKE_CXX_FLAGS="$(deb_flags CPPFLAGS) $(deb_flags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(deb_flags LDFLAGS)" >&2 || return 1
+  cmake --build "$deb_dir" -j "$jobs" --target blanquet-erase >&2 || return 1
+  echo "$deb_dir/bin/blanquet-erase"
+}
+
+# The version the build stamped into base/version.h of build folder $1.
+built_version() {
+  sed -n 's/^#define BLANQUET_VERSION "\(.*\)"$/\1/p' "$1/generated/base/version.h"
+}
+
 # The median of the numbers given.
 median() {
   printf '%s\n' "$@" | sort -g |

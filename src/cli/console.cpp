@@ -15,6 +15,7 @@
 #include "cli/progress.h"
 #include "cli/report.h"
 #include "cli/report_file.h"
+#include "cli/usage.h"
 #include "erase/eraser.h"
 
 #ifdef _WIN32
@@ -54,38 +55,6 @@ constexpr int kExitCompleted = 0;
 constexpr int kExitNotCompleted = 1;
 constexpr int kExitUsage = 2;
 
-void PrintUsage(std::FILE* err) {
-  std::fprintf(
-      err,
-      "usage: blanquet-erase [--method N] [--yes] [--verify] [--report FILE] DEVICE\n"
-      "       blanquet-erase [--method N] [--yes] [--verify] [--report-dir DIR] DEVICE...\n"
-      "       blanquet-erase --list\n"
-      "       blanquet-erase --version\n"
-      "\n"
-      "Overwrites the whole of each DEVICE with erase method N (0 to %d, default 0):\n",
-      kLastMethod);
-  for (int m = 0; m < kEraseMethodCount; ++m) {
-    const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(m));
-    std::fprintf(err, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
-                 GroupName(info.group), info.passCount, info.passCount == 1 ? "" : "es");
-  }
-#ifdef _WIN32
-  std::fprintf(err,
-               "\nDEVICE is a device path (%sPHYSICALDRIVE1), a drive letter (K:) or a file.\n",
-               kDevicePrefix);
-#else
-  std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", err);
-#endif
-  std::fputs(
-      "Several devices are erased at once, one worker each.\n"
-      "Without --yes it asks once before it writes anything.\n"
-      "  --verify          read each device back after the last pass and compare it\n"
-      "                    with what that pass wrote\n"
-      "  --report FILE     write a JSON record of the run to FILE (one device)\n"
-      "  --report-dir DIR  write one record per device, DIR/<device>-<UTC time>.json\n",
-      err);
-}
-
 // Reads one answer line; true only for "y" or "yes".
 bool ReadYes(std::FILE* in) {
   char line[64] = {};
@@ -119,6 +88,8 @@ struct Options {
   std::optional<std::string> reportFile;
   std::optional<std::string> reportDir;
   std::vector<std::string> devices;
+  bool list = false;
+  bool json = false;
 };
 
 // A usage error: its line, then the usage.
@@ -158,7 +129,11 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
     } else if (a == "--report-dir") {
       if (!value(&options->reportDir)) return UsageError("--report-dir needs a folder", io);
     } else if (a == "--list") {
-      return ListDrives(io);
+      options->list = true;
+#ifndef _WIN32
+    } else if (a == "--json") {
+      options->json = true;
+#endif
     } else if (a == "--version") {
       std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
       return kExitCompleted;
@@ -171,6 +146,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
       options->devices.push_back(a);
     }
   }
+  if (options->json && !options->list) return UsageError("--json goes with --list", io);
+  if (options->list) return ListDrives(io, options->json ? ListFormat::Json : ListFormat::Text);
   if (options->devices.empty()) return UsageError("no device given", io);
   if (options->reportFile && options->reportDir) {
     return UsageError("--report and --report-dir: give one of them", io);

@@ -10,8 +10,11 @@
 #else
 #include <fstream>
 #include <iterator>
+#include <optional>
 
-#include "drives/linux_volumes.h"
+#include "base/version.h"
+#include "cli/device_facts.h"
+#include "cli/json.h"
 #include "drives/sysfs_disks.h"
 #endif
 
@@ -44,11 +47,112 @@ std::string ReadWhole(const char* path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+BlockTable ReadMachineTable() {
+  return ReadBlockTable("/sys/block", ParseMountInfo(ReadWhole("/proc/self/mountinfo")),
+                        ParseSwaps(ReadWhole("/proc/swaps")), ProbeFileSystem);
+}
+
+// The use as a word for scripts.
+const char* UseName(BlockUse use) {
+  switch (use) {
+    case BlockUse::Free:
+      return "free";
+    case BlockUse::Held:
+      return "held";
+    case BlockUse::Swap:
+      return "swap";
+    case BlockUse::Mounted:
+      return "mounted";
+    case BlockUse::System:
+      return "system";
+  }
+  return "free";
+}
+
+// Why a device in use is refused: by its own use, or by that of a
+// partition on it (`own` is then less binding than `use`).
+std::string RefusalOf(BlockUse use, BlockUse own) {
+  const bool itself = own == use;
+  switch (use) {
+    case BlockUse::Free:
+      break;
+    case BlockUse::Held:
+      return itself ? "another block device holds it"
+                    : "another block device holds a partition on it";
+    case BlockUse::Swap:
+      return itself ? "it is used as swap" : "a partition on it is used as swap";
+    case BlockUse::Mounted:
+      return itself ? "it is mounted" : "a partition on it is mounted";
+    case BlockUse::System:
+      return itself ? "it holds the running system" : "a partition on it holds the running system";
+  }
+  return std::string();
+}
+
+std::optional<std::string> Known(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+// A device or a partition, `use` being the one that counts for it (a
+// disk's includes its partitions'); a whole device has its model and serial.
+void WriteVolume(JsonWriter& json, const BlockVolume& volume, BlockUse use, const BlockDisk* disk) {
+  json.Key("path").String(volume.device);
+  json.Key("size_bytes").Number(volume.bytes);
+  if (disk) {
+    json.Key("model").StringOrNull(Known(disk->model));
+    json.Key("serial").StringOrNull(Known(disk->serial));
+  }
+  json.Key("file_system").StringOrNull(Known(volume.fileSystem));
+  json.Key("mount_points").BeginArray();
+  for (const std::string& mountPoint : volume.mountPoints) json.String(mountPoint);
+  json.EndArray();
+  json.Key("use").String(UseName(use));
+  json.Key("refused").Bool(use != BlockUse::Free);
+  json.Key("refusal").StringOrNull(Known(RefusalOf(use, volume.use)));
+}
 #endif
 
 }  // namespace
 
-int ListDrives(ConsoleIo io) {
+#ifndef _WIN32
+std::string ListingJson(const BlockTable& table, const std::string& host) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("program").String("blanquet-erase");
+  json.Key("version").String(BLANQUET_VERSION);
+  json.Key("host").String(host);
+  json.Key("devices").BeginArray();
+  for (const BlockDisk& disk : table.disks) {
+    const auto use = table.diskUse.find(disk.volume.name);
+    json.BeginObject();
+    WriteVolume(json, disk.volume, use == table.diskUse.end() ? BlockUse::Free : use->second,
+                &disk);
+    json.Key("partitions").BeginArray();
+    for (const BlockVolume& volume : table.volumes) {
+      if (volume.disk != disk.volume.name || volume.name == disk.volume.name) continue;
+      json.BeginObject();
+      WriteVolume(json, volume, volume.use, nullptr);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
+}
+#endif
+
+int ListDrives(ConsoleIo io, ListFormat format) {
+#ifdef _WIN32
+  (void)format;  // the parser takes --json on Linux only
+#else
+  if (format == ListFormat::Json) {
+    std::fputs(ListingJson(ReadMachineTable(), HostName()).c_str(), io.out);
+    return 0;
+  }
+#endif
   MemoryDriveTree tree;
   DriveCatalog catalog;
   catalog.roots = InsertDriveRoots(tree);
@@ -62,9 +166,7 @@ int ListDrives(ConsoleIo io) {
 #else
   EnumerateSysfsDisks("/sys/block", tree, catalog.roots.physical, catalog.disks);
   NoDriveLetters system;
-  const BlockTable table =
-      ReadBlockTable("/sys/block", ParseMountInfo(ReadWhole("/proc/self/mountinfo")),
-                     ParseSwaps(ReadWhole("/proc/swaps")), ProbeFileSystem);
+  const BlockTable table = ReadMachineTable();
   // The disks that hold the running system or are in use carry their mark.
   std::map<TreeItemId, std::string> notes;
   for (const PhysicalDiskRecord& disk : catalog.disks) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "drives/disk_record.h"
@@ -144,6 +145,7 @@ BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEn
                           const std::vector<std::string>& swaps,
                           const std::function<std::string(const std::string&)>& probe) {
   std::map<std::string, Node> nodes;  // by kernel name
+  std::set<std::string> partitioned;  // the disks that have partitions
   const auto add = [&](const fs::path& dir, const std::string& disk, bool partition) {
     Node node;
     node.partition = partition;
@@ -161,7 +163,9 @@ BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEn
     const fs::path dir = fs::path(sysBlock) / disk;
     add(dir, disk, false);
     for (const std::string& entry : EntriesOf(dir)) {
-      if (fs::exists(dir / entry / "partition")) add(dir / entry, disk, true);
+      if (!fs::exists(dir / entry / "partition")) continue;
+      add(dir / entry, disk, true);
+      partitioned.insert(disk);
     }
   }
   const auto find = [&](const std::string& numbers, const std::string& source) -> Node* {
@@ -210,9 +214,17 @@ BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEn
     BlockVolume& volume = node.volume;
     if (volume.use != BlockUse::Free) Raise(table.diskUse[volume.disk], volume.use);
     const bool listed = node.partition || !volume.mountPoints.empty() || node.swap;
-    if (!listed) continue;
-    if (volume.fileSystem.empty() && probe) volume.fileSystem = probe(volume.device);
-    table.volumes.push_back(volume);
+    const bool disk = !node.partition && volume.bytes > 0;
+    if (!listed && !disk) continue;
+    // A disk with partitions holds a partition table, not a file system.
+    if (volume.fileSystem.empty() && probe && (listed || !partitioned.count(name))) {
+      volume.fileSystem = probe(volume.device);
+    }
+    if (listed) table.volumes.push_back(volume);
+    if (disk) {
+      const std::string dir = (fs::path(sysBlock) / name).string();
+      table.disks.push_back({volume, ReadSysfsAttribute(dir + "/device/model"), SysfsSerial(dir)});
+    }
   }
   return table;
 }

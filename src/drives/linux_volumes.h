@@ -45,6 +45,14 @@ struct BlockVolume {
   BlockUse use = BlockUse::Free;
 };
 
+// A whole block device (a disk, a loop device, a device mapper or RAID
+// device) as a listing for scripts shows it.
+struct BlockDisk {
+  BlockVolume volume;  // its own file system, mount points and use
+  std::string model;   // device/model; empty when sysfs tells none
+  std::string serial;  // as SysfsSerial finds it; empty when none
+};
+
 struct BlockTable {
   // Every partition of every disk, and every whole disk that is itself
   // mounted or swap, in name order.
@@ -52,13 +60,17 @@ struct BlockTable {
   // Each disk's own use or that of any partition on it, whichever binds
   // more; disks that are free are not listed.
   std::map<std::string, BlockUse> diskUse;
+  // Every whole device that has a size, in name order (an unused loop
+  // device or an empty drive has none).
+  std::vector<BlockDisk> disks;
 };
 
 // Reads `sysBlock` (/sys/block): each disk, its partitions (folders with a
 // "partition" file), their "dev" numbers and sizes, and their holders and
-// slaves. A device that holds the root file system passes that use on to
-// the devices it is made of (its slaves). `probe` names the file system on
-// a device that is not mounted (given its /dev path), or gives "".
+// slaves, and each disk's model and serial number. A device that holds the
+// root file system passes that use on to the devices it is made of (its
+// slaves). `probe` names the file system on a partition, or on a disk
+// without partitions, that is not mounted (given its /dev path), or gives "".
 BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEntry>& mounts,
                           const std::vector<std::string>& swaps,
                           const std::function<std::string(const std::string&)>& probe);

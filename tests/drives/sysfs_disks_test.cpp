@@ -73,7 +73,8 @@ TEST_F(SysBlock, SerialNumbersWhereTheKernelTellsThem) {
   Add("sda", "2048\n", nullptr);
   // A unit serial number page: peripheral 0, page 0x80, length 20, then the text.
   const char page[] = "\x00\x80\x00\x14     WD-WMAJ91234\x01";
-  std::ofstream(dir_ / "sda" / "device" / "vpd_pg80", std::ios::binary).write(page, sizeof page - 1);
+  std::ofstream(dir_ / "sda" / "device" / "vpd_pg80", std::ios::binary)
+      .write(page, sizeof page - 1);
   Add("sdb", "2048\n", nullptr);
   EXPECT_EQ(SysfsSerial((dir_ / "vda").string()), "overlayblk");
   EXPECT_EQ(SysfsSerial((dir_ / "nvme0n1").string()), "S4EWNX0N123456");
@@ -114,9 +115,20 @@ TEST_F(SysBlock, BlockTableMarksTheSystemAndWhatIsInUse) {
       ParseSwaps("Filename\tType\tSize\tUsed\tPriority\n/dev/sdb2 partition 500 0 -2\n");
   ASSERT_EQ(swaps, std::vector<std::string>{"/dev/sdb2"});
 
-  const BlockTable table = ReadBlockTable(dir_.string(), mounts, swaps, [](const std::string& device) {
-    return device == "/dev/sdb1" ? std::string("vfat") : std::string();
-  });
+  fs::create_directories(dir_ / "sda" / "device");
+  std::ofstream(dir_ / "sda" / "device" / "model") << "WDC WD800JB  \n";
+  std::ofstream(dir_ / "sdb" / "serial") << "S4EW\n";
+  Block("loop0", "7:0", "0");  // unused: no size
+  std::vector<std::string> probed;
+  const BlockTable table =
+      ReadBlockTable(dir_.string(), mounts, swaps, [&](const std::string& device) {
+        probed.push_back(device);
+        return device == "/dev/sdb1"  ? std::string("vfat")
+               : device == "/dev/sdd" ? std::string("ext4")
+                                      : std::string();
+      });
+  // What is mounted needs no probe, nor does a disk with partitions.
+  EXPECT_EQ(probed, (std::vector<std::string>{"/dev/sda2", "/dev/sdb1", "/dev/sdd"}));
   std::vector<std::string> lines;
   for (const BlockVolume& v : table.volumes) {
     std::string mounted;
@@ -136,7 +148,22 @@ TEST_F(SysBlock, BlockTableMarksTheSystemAndWhatIsInUse) {
                                                             {"sda", BlockUse::System},
                                                             {"sdb", BlockUse::Swap},
                                                             {"sdc", BlockUse::Mounted}}));
-  EXPECT_EQ(VolumeListing(BlockTable{{table.volumes[1]}, {}}),
+  // Every whole device with a size: its own use, file system and mount
+  // points (not its partitions'), its model and serial.
+  std::vector<std::string> disks;
+  for (const BlockDisk& d : table.disks) {
+    disks.push_back(d.volume.device + " " + std::to_string(d.volume.bytes) + " " +
+                    d.volume.fileSystem + " " + UseMark(d.volume.use) + " '" + d.model + "' '" +
+                    d.serial + "'");
+  }
+  EXPECT_EQ(disks, (std::vector<std::string>{
+                       "/dev/dm-0 870400 ext4 [system: refused] '' ''",
+                       "/dev/sda 1024000   'WDC WD800JB' ''",
+                       "/dev/sdb 2048000   '' 'S4EW'",
+                       "/dev/sdc 51200 xfs [mounted: refused] '' ''",
+                       "/dev/sdd 51200 ext4  '' ''",
+                   }));
+  EXPECT_EQ(VolumeListing(BlockTable{{table.volumes[1]}, {}, {}}),
             "/dev/sda1 (0.00 MB)  [mounted: refused]\n"
             "  Device Size:    102400\n"
             "  File System:   ext2\n"
@@ -151,8 +178,10 @@ TEST_F(SysBlock, FileSystemsKnownByTheirSignatures) {
     const char* fileSystem;
   };
   const Case cases[] = {
-      {"ext4 (extents)", 0x438, std::string("\x53\xEF", 2) + std::string(0x460 - 0x43A, '\0') + "\x40", "ext4"},
-      {"ext3 (journal)", 0x438, std::string("\x53\xEF", 2) + std::string(0x45C - 0x43A, '\0') + "\x04", "ext3"},
+      {"ext4 (extents)", 0x438,
+       std::string("\x53\xEF", 2) + std::string(0x460 - 0x43A, '\0') + "\x40", "ext4"},
+      {"ext3 (journal)", 0x438,
+       std::string("\x53\xEF", 2) + std::string(0x45C - 0x43A, '\0') + "\x04", "ext3"},
       {"vfat", 0x52, "FAT32   ", "vfat"},
       {"swap", 0xFF6, "SWAPSPACE2", "swap"},
       {"btrfs", 0x10040, "_BHRfS_M", "btrfs"},

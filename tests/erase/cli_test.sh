@@ -160,6 +160,15 @@ out=$(run --version "$device" 2>&1); rc=$?
 [ $rc -eq 0 ] && [ "$out" = "blanquet-erase $version" ] || fail "--version: exit $rc: $out"
 expect_fill $size 78 || fail "--version changed the image"
 
+# The listing of this machine, as text and for scripts: the same devices
+# and marks.
+check_listing() {
+  run --list > "$tmp/list.txt" && run --list --json > "$tmp/list.json" || fail "--list: exit $?"
+  python3 "$here/../cli/check_listing.py" "$tmp/list.json" "$tmp/list.txt" "$version" ||
+    fail "--list --json (above)"
+}
+[ "$mode" = native ] && check_listing
+
 # Refusals: exit 1 with the refusal's text, and a report that says why. A
 # device that cannot be opened is refused before the question, with the
 # system's reason; the other devices go on.
@@ -307,6 +316,15 @@ if [ "$mode" = native ]; then
       if [ -b "${disk}p1" ]; then
         out=$(run --yes "${disk}p1" "$disk" 2>&1); rc=$?
         [ $rc -eq 2 ] && grep -q "are a disk and a partition on it" <<<"$out" || fail "disk and partition: exit $rc: $out"
+        # The listing shows the disk with its partition, neither refused.
+        check_listing
+        python3 - "$tmp/list.json" "$disk" <<'PY' || fail "--list --json: $disk: $(cat "$tmp/list.json")"
+import json, sys
+disk = {d["path"]: d for d in json.load(open(sys.argv[1]))["devices"]}[sys.argv[2]]
+parts = [(p["path"], p["size_bytes"], p["use"]) for p in disk["partitions"]]
+sys.exit(not (disk["size_bytes"] == 4194304 and disk["use"] == "free" and
+              parts == [(sys.argv[2] + "p1", 2097152, "free")]))
+PY
       else
         echo "cli_test: a disk with its partition skipped: this kernel reads no partition table on a loop device"
       fi
