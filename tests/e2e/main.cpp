@@ -556,6 +556,7 @@ int main(int argc, char** argv) {
                    !IsEnabled(::GetDlgItem(erase, 1009)) && IsEnabled(::GetDlgItem(erase, 1013)),
                "while running: radios, Erase and Previous disabled, Stop enabled");
   report.Equal(TextOf(::GetDlgItem(erase, 1065)), "Erasing...", "while running: the caption");
+  CheckEraseTip(report, app.pid(), erase, 1013);  // Stop, enabled now
 
   {
     // The image's write time follows the run, so that it can tell a held run.

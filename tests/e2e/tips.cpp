@@ -33,6 +33,21 @@ HWND ExpectTip(Report& report, DWORD pid, HWND control, const std::string& text,
   return tip;
 }
 
+// Every tool of the erase dialog, with the words of its tip.
+struct EraseTool {
+  int id;
+  const char* what;
+  const char* text;
+};
+constexpr EraseTool kEraseTools[] = {
+    {1028, "Erase", "Click to Erase selected Drive"},
+    {1009, "Previous", "Opens Select Drive Dialog"},
+    {1010, "the progress bar", "Displays percentage of drive erased"},
+    {1013, "Stop", "Stops Erasing process"},
+    {2, "Exit", "Exits Kestrelle Data Sanitizer"},
+    {137, "the erase dialog's help icon", "Help"},
+};
+
 }  // namespace
 
 HWND VisibleTip(DWORD pid) {
@@ -159,16 +174,29 @@ void CheckSelectDriveTips(Report& report, DWORD pid, HWND select) {
   TipGoes(pid, 2);
 }
 
+void CheckEraseTip(Report& report, DWORD pid, HWND erase, int id) {
+  for (const EraseTool& tool : kEraseTools) {
+    if (tool.id != id) continue;
+    HWND control = ::GetDlgItem(erase, tool.id);
+    if (IsEnabled(control)) {
+      ExpectTip(report, pid, control, tool.text, tool.what);
+    } else {
+      MovePointer(BlankSpot(erase));
+      TipGoes(pid, 2);
+      MovePointer(Middle(control));
+      ::Sleep(1500);
+      report.Check(VisibleTip(pid) == nullptr,
+                   std::string("the disabled ") + tool.what + " shows no tip");
+    }
+    MovePointer(BlankSpot(erase));
+    TipGoes(pid, 2);
+    return;
+  }
+  report.Check(false, "a tool " + std::to_string(id) + " of the erase dialog");
+}
+
 void CheckEraseTips(Report& report, DWORD pid, HWND erase) {
-  ExpectTip(report, pid, ::GetDlgItem(erase, 1028), "Click to Erase selected Drive", "Erase");
-  ExpectTip(report, pid, ::GetDlgItem(erase, 137), "Help", "the erase dialog's help icon");
-  // Stop before a run is disabled: no tip.
-  MovePointer(BlankSpot(erase));
-  TipGoes(pid, 2);
-  MovePointer(Middle(::GetDlgItem(erase, 1013)));
-  ::Sleep(1500);
-  report.Check(VisibleTip(pid) == nullptr, "the disabled Stop shows no tip");
-  MovePointer(BlankSpot(erase));
+  for (const EraseTool& tool : kEraseTools) CheckEraseTip(report, pid, erase, tool.id);
 }
 
 }  // namespace e2e

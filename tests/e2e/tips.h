@@ -22,7 +22,11 @@ HWND RestOn(DWORD pid, HWND control, double seconds, int* delayMs = nullptr);
 // The tips of the select-drive dialog: the delay, the text, where the tip
 // is, what hides it and what does not, and a tip near the screen's corner.
 void CheckSelectDriveTips(Report& report, DWORD pid, HWND select);
-// The tips of the erase dialog before a run (Stop disabled).
+// The tip of the erase dialog's control `id` as its state has it: an
+// enabled control shows its words, a disabled one (Stop before a run,
+// Erase and Previous during one) no tip.
+void CheckEraseTip(Report& report, DWORD pid, HWND erase, int id);
+// The same for every tool of the erase dialog.
 void CheckEraseTips(Report& report, DWORD pid, HWND erase);
 
 }  // namespace e2e

@@ -355,6 +355,63 @@ TEST_F(TipWindowTest, AKeyAClickADisabledControlOrDeactivationHideIt) {
   EXPECT_FALSE(TipVisible());
 }
 
+// A message box over the window, watched from inside its own loop: whether
+// the tip showed while it was open.
+struct BoxWatch {
+  HWND tip = nullptr;
+  ULONGLONG opened = 0;
+  bool seen = false;
+} g_box;
+constexpr char kBoxTitle[] = "Tip test box";
+constexpr ULONGLONG kBoxMilliseconds = 1200;
+// A tip shown before the box opened goes at the tip's next timer.
+constexpr ULONGLONG kGraceMilliseconds = 300;
+
+void CALLBACK WatchBox(HWND, UINT, UINT_PTR, DWORD) {
+  const ULONGLONG open = ::GetTickCount64() - g_box.opened;
+  if (open >= kGraceMilliseconds && ::IsWindowVisible(g_box.tip)) g_box.seen = true;
+  if (open < kBoxMilliseconds) return;
+  if (HWND box = ::FindWindowA(nullptr, kBoxTitle)) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(TipWindowTest, NoTipOverAMessageBox) {
+  const POINT on = Middle(next_);
+  const struct {
+    const char* what;
+    bool shownFirst;  // else the show delay runs when the box opens
+  } cases[] = {{"a delay that ends while a box is open", false},
+               {"a tip shown when a box opens", true}};
+  for (const auto& c : cases) {
+    MoveMouse(POINT{on.x + 300, on.y});
+    Pump(200);
+    if (c.shownFirst) {
+      ASSERT_GE(RestUntilShown(on), 0) << c.what;
+    } else {
+      MoveMouse(on);
+      Pump(100);
+      // The move reaches the tip before the box opens, however late the
+      // system delivers it (once there, the same point again changes nothing).
+      POINT client = on;
+      ::ScreenToClient(next_, &client);
+      MSG move{next_, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), 0, on};
+      tip_->RelayMouseMessage(&move);
+      ASSERT_FALSE(TipVisible()) << c.what;
+    }
+    g_box = BoxWatch{TipHandle(), ::GetTickCount64()};
+    const UINT_PTR watch = ::SetTimer(nullptr, 0, 50, WatchBox);
+    // The box disables the window and dispatches the tip's timers in its
+    // own loop, which relays nothing to the tip.
+    ::MessageBoxA(parent_, "A box", kBoxTitle, MB_OK);
+    ::KillTimer(nullptr, watch);
+    EXPECT_FALSE(g_box.seen) << c.what;
+    tip_->HideNow();
+  }
+  // With the window enabled again, the tip comes as before.
+  MoveMouse(POINT{on.x + 300, on.y});
+  Pump(200);
+  EXPECT_GE(RestUntilShown(on), 450);
+}
+
 TEST_F(TipWindowTest, ABalloonOverTheScreenBeneath) {
   // Where the parent's plain background lies beneath the whole tip.
   RECT parent;

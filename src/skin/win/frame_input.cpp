@@ -27,14 +27,12 @@ LRESULT SkinFrameWindow::OnNcHitTest(LPARAM lParam) {
   if (bars_[SB_HORZ].shown && bars_[SB_HORZ].rect.Contains(p)) return HTHSCROLL;
   const LRESULT system = Default();
   if (!style.HasCaption() || IsSizingCode(system)) return system;
-  // The skin's caption may be taller than the system's: all of it moves
-  // the window, and its icon opens the window menu.
+  // The system places its buttons and icon on a caption of its own, smaller
+  // than the skin's: over the skin's caption strip, only the skin's buttons
+  // (above) answer as buttons, the icon where the skin draws it opens the
+  // window menu, and the rest moves the window.
   const FrameMetrics m = Metrics();
-  const int n = FrameBorderCount(style, m);
-  const Rect caption{n * m.cx_border, n * m.cy_border, size.cx - n * m.cx_border,
-                     FrameBorders(style, m).top - (style.HasEx(WS_EX_CLIENTEDGE) ? m.cy_edge : 0)};
-  if (!caption.Contains(p)) return system;
-  if (system == HTSYSMENU || system == HTCLOSE || system == HTHELP) return system;
+  if (!LayoutFrame(size, style, m).caption.Contains(p)) return system;
   if (!style.Has(WS_SYSMENU) || style.IsToolWindow()) return HTCAPTION;
   // Where the icon would be is known without asking the window for it: the
   // icon is only fetched for a point there, not on every move.
@@ -43,13 +41,19 @@ LRESULT SkinFrameWindow::OnNcHitTest(LPARAM lParam) {
   return CaptionIcon(style) != nullptr ? HTSYSMENU : HTCAPTION;
 }
 
-bool SkinFrameWindow::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+bool SkinFrameWindow::OnNcLButtonDown(WPARAM wParam, LPARAM lParam, bool double_click) {
   const Point p = ToWindow(MousePoint(lParam));
   const WindowStyle style = CurrentStyle();
   RefreshCaptionButtons(style, WindowSize());
   const int button = CaptionButtonAt(buttons_, p);
   if (button >= 0) {
     TrackCaptionButton(button);
+    return true;
+  }
+  if (wParam == HTSYSMENU && !double_click) {
+    // The system would first draw its own icon, at its own place, over the
+    // skin's caption.
+    ::SendMessageA(hwnd(), WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lParam);
     return true;
   }
   if (wParam != HTVSCROLL && wParam != HTHSCROLL) return false;

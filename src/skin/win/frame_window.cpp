@@ -128,7 +128,7 @@ bool SkinFrameWindow::OnNcMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_NCLBUTTONDBLCLK:
       // A double click on a caption button or a scroll bar is one more
       // press, not the system's own tracking of those parts.
-      if (!OnNcLButtonDown(wParam, lParam)) return false;
+      if (!OnNcLButtonDown(wParam, lParam, message == WM_NCLBUTTONDBLCLK)) return false;
       *result = 0;
       return true;
     case WM_NCMOUSEMOVE:

@@ -82,7 +82,8 @@ class SkinFrameWindow : public SkinWindow {
   void OnNcPaint();
   LRESULT OnNcActivate(WPARAM wParam);
   LRESULT OnNcHitTest(LPARAM lParam);
-  bool OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
+  // A double click on the icon is the system's (it closes the window).
+  bool OnNcLButtonDown(WPARAM wParam, LPARAM lParam, bool double_click);
   void OnNcMouseMove(LPARAM lParam);
   void OnHoverTimer();
   void ClearHot();

@@ -35,6 +35,15 @@ HWND ParentOf(HWND window) {
   return ::GetParent(window);
 }
 
+// Whether the dialog of a tip takes input: its owner and the top-level
+// window of its tool are enabled. A modal box disables its owner, and no tip
+// may show over the box.
+bool TakesInput(HWND owner, HWND tool) {
+  if (owner != nullptr && !::IsWindowEnabled(owner)) return false;
+  HWND top = tool != nullptr ? ::GetAncestor(tool, GA_ROOT) : nullptr;
+  return top == nullptr || ::IsWindowEnabled(top);
+}
+
 // A combo box with an edit field and a list that drops down.
 bool IsDropDownCombo(HWND window) {
   char name[64] = {};
@@ -300,6 +309,8 @@ void CTipWindow::ShowStep() {
     return;
   }
   if (shown_) return;
+  // A box opened while the delay ran.
+  if (!TakesInput(parent_, nextWindow_)) return;
   if (!PrepareAndPlace(cursor)) return;
   shown_ = true;
   ::SetTimer(hwnd_, kHideTimer, kHideDelay, nullptr);
@@ -539,6 +550,12 @@ std::optional<LRESULT> CTipWindow::OnTimer(WPARAM id, LPARAM) {
       HideNow();
       return 0;
     case kAnimationTimer:
+      // A modal box disables the dialog, and the box's own loop relays
+      // nothing: a tip shown before it opened goes here.
+      if (shown_ && !TakesInput(parent_, displayedWindow_)) {
+        HideNow();
+        return 0;
+      }
       if (::IsWindowVisible(hwnd_) && shown_ && drawer_.AdvanceAnimations()) {
         ComposeAndPaint(nullptr, transparency_);
       }

@@ -3,7 +3,8 @@
 // HTML dialect), and hands it every message of its thread before dispatch;
 // the tip decides by itself when to show (the mouse rests on a control for
 // half a second), where (its anchor on the cursor, on the screen) and when
-// to hide (5 s, a move within the control or off it, a click, a key).
+// to hide (5 s, a move within the control or off it, a click, a key). No
+// tip shows while its dialog is disabled, as under a modal message box.
 //
 // The tip is a top-most popup shaped by a region: a rounded body and a
 // triangular anchor, a one-pixel border, a soft shadow, and a background

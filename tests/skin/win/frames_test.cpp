@@ -8,6 +8,8 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "skin/frame_geometry.h"
 #include "skin/scroll_bar_geometry.h"
 #include "skin/win/controls.h"
+#include "skin/win/part_render.h"
 #include "skin/win/skin_manager.h"
 #include "tests/e2e/driver.h"
 #include "tests/skin/win/gallery/gallery.h"
@@ -55,6 +58,22 @@ COLORREF ClientPixel(HWND hwnd, int x, int y) {
 COLORREF ImagePixel(const char* cls, const char* file, int x, int y) {
   const SkinImage* image = SkinManager::Get().GetClass(cls).GetImage(file);
   return image != nullptr ? testing::ImagePixel(*image, x, y) : CLR_INVALID;
+}
+
+// The metrics the skin measures frames with.
+FrameMetrics SkinFrameMetrics() {
+  const SkinMetrics& m = SkinManager::Get().metrics();
+  FrameMetrics fm;
+  fm.caption_height = m.caption_height;
+  fm.small_caption_height = m.small_caption_height;
+  fm.border_multiplier = m.border_multiplier;
+  fm.cx_border = m.cx_border;
+  fm.cy_border = m.cy_border;
+  fm.cx_edge = m.cx_edge;
+  fm.cy_edge = m.cy_edge;
+  fm.cx_vscroll = m.cx_vscroll;
+  fm.cy_hscroll = m.cy_hscroll;
+  return fm;
 }
 
 std::string Hex(COLORREF c) {
@@ -247,13 +266,8 @@ TEST_F(Gallery, WindowScrollBarThumbsShowTheThumbImage) {
   const WindowStyle style{static_cast<std::uint32_t>(::GetWindowLongA(popup, GWL_STYLE)),
                           static_cast<std::uint32_t>(::GetWindowLongA(popup, GWL_EXSTYLE))};
   const SkinMetrics& m = SkinManager::Get().metrics();
-  FrameMetrics fm;
-  fm.caption_height = m.caption_height;
-  fm.cx_vscroll = m.cx_vscroll;
-  fm.cy_hscroll = m.cy_hscroll;
-  fm.border_multiplier = m.border_multiplier;
   const WindowScrollBars bars =
-      WindowScrollBarRects(Size{r.right - r.left, r.bottom - r.top}, style, fm);
+      WindowScrollBarRects(Size{r.right - r.left, r.bottom - r.top}, style, SkinFrameMetrics());
   const ScrollValues values{0, 99, 20, 40};
   const ScrollBarLayout v = LayoutScrollBar(bars.vertical, true, values, true, m.cy_vscroll, 8);
   const ScrollBarLayout h = LayoutScrollBar(bars.horizontal, false, values, true, m.cx_hscroll, 8);
@@ -521,6 +535,201 @@ TEST_F(Gallery, CaptionButtonsAnswerTheMouse) {
   Mouse(POINT{close.x - 100, close.y + 60}, MOUSEEVENTF_LEFTUP);
   Settle(150);
   EXPECT_TRUE(notes_.empty());
+}
+
+// The system commands a caption dialog receives. All but a move are kept
+// from the system, so that nothing closes, shrinks, asks or opens a menu.
+std::vector<int> g_commands;
+INT_PTR CALLBACK CaptionDialogProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message != WM_SYSCOMMAND) return FALSE;
+  const int command = static_cast<int>(wParam & 0xFFF0);
+  g_commands.push_back(command);
+  return command == SC_MOVE ? FALSE : TRUE;
+}
+
+// A dialog without controls, from a template in memory.
+HWND MakeCaptionDialog(POINT at) {
+  std::vector<DWORD> buffer(16, 0);  // a template is aligned on a DWORD
+  auto* tmpl = reinterpret_cast<DLGTEMPLATE*>(buffer.data());
+  tmpl->style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  tmpl->cx = 80;
+  tmpl->cy = 30;
+  WORD* words = reinterpret_cast<WORD*>(tmpl + 1);
+  *words++ = 0;  // no menu
+  *words++ = 0;  // the dialog class
+  for (const char* c = "Caption";; ++c) {
+    *words++ = static_cast<WORD>(*c);
+    if (*c == '\0') break;
+  }
+  HWND dialog = ::CreateDialogIndirectParamA(Instance(), tmpl, nullptr, CaptionDialogProc, 0);
+  if (dialog != nullptr) {
+    ::SetWindowPos(dialog, HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  }
+  return dialog;
+}
+
+// The caption strip of a window as the screen shows it, row by row.
+std::vector<std::uint32_t> CaptionPixels(HWND window, Size strip) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(strip.cx) * strip.cy);
+  HDC dc = ::GetWindowDC(window);
+  HDC memory = ::CreateCompatibleDC(dc);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc, strip.cx, strip.cy);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, strip.cx, strip.cy, dc, 0, 0, SRCCOPY);
+  ::SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = strip.cx;
+  info.bmiHeader.biHeight = -strip.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  ::GetDIBits(memory, bitmap, 0, strip.cy, pixels.data(), &info, DIB_RGB_COLORS);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(window, dc);
+  return pixels;
+}
+
+// Points every `step` pixels along the ring of pixels just outside `r`,
+// its corners included: where a larger button of the system's would show.
+void AddRing(std::vector<Point>& points, const Rect& r, int step) {
+  const Rect out{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+  for (int x = out.left; x < out.right; x += step) {
+    points.push_back(Point{x, out.top});
+    points.push_back(Point{x, out.bottom - 1});
+  }
+  for (int y = out.top; y < out.bottom; y += step) {
+    points.push_back(Point{out.left, y});
+    points.push_back(Point{out.right - 1, y});
+  }
+  points.push_back(Point{out.right - 1, out.top});
+  points.push_back(Point{out.right - 1, out.bottom - 1});
+  points.push_back(Point{out.left, out.bottom - 1});
+}
+
+// A press and release with the real mouse at every few pixels of the
+// caption strip and all around the skin's buttons and icon: over one of the
+// skin's buttons it does what that button does, over the skin's icon it
+// opens the window menu, anywhere else it does nothing (or moves the window
+// by nothing). The buttons and icon the system places on its own, smaller
+// caption never answer, and after the release the caption looks as before.
+TEST_F(Gallery, TheCaptionAnswersOnlyForWhatTheSkinDraws) {
+  HWND dialog = MakeCaptionDialog(POINT{740, 40});
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Is<SkinFrameWindow>(dialog));
+  HICON icon = static_cast<HICON>(::LoadImageA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION),
+                                               IMAGE_ICON, 16, 16, LR_SHARED));
+  const struct {
+    const char* what;
+    DWORD style;
+    DWORD ex_style;
+    bool icon;
+  } looks[] = {
+      {"close, minimize and an icon", WS_MINIMIZEBOX, 0, true},
+      {"close and context help", 0, WS_EX_CONTEXTHELP, false},
+  };
+  constexpr int kStep = 5;
+  for (const auto& look : looks) {
+    const LONG style = ::GetWindowLongA(dialog, GWL_STYLE) & ~WS_MINIMIZEBOX;
+    const LONG ex_style = ::GetWindowLongA(dialog, GWL_EXSTYLE) & ~WS_EX_CONTEXTHELP;
+    ::SetWindowLongA(dialog, GWL_STYLE, style | static_cast<LONG>(look.style));
+    ::SetWindowLongA(dialog, GWL_EXSTYLE, ex_style | static_cast<LONG>(look.ex_style));
+    ::SendMessageA(dialog, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(look.icon ? icon : nullptr));
+    ::SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    ::SetForegroundWindow(dialog);
+    Mouse(POINT{5, 760});  // off every window
+    Repaint(dialog);
+    Settle(150);
+
+    RECT window;
+    ::GetWindowRect(dialog, &window);
+    POINT client{0, 0};
+    ::ClientToScreen(dialog, &client);
+    const Size strip{window.right - window.left, client.y - window.top};
+    // Where the skin draws its buttons and icon.
+    const WindowStyle frame{static_cast<std::uint32_t>(::GetWindowLongA(dialog, GWL_STYLE)),
+                            static_cast<std::uint32_t>(::GetWindowLongA(dialog, GWL_EXSTYLE))};
+    std::vector<CaptionButton> buttons = CaptionButtonsFor(frame);
+    ASSERT_EQ(buttons.size(), 2u) << look.what;
+    Size close{};
+    PartSize(SkinManager::Get().GetClass("WINDOW"), window_part::kCloseButton, 1, close);
+    LayoutCaptionButtons(buttons, strip.cx, frame, SkinFrameMetrics(), close);
+    const Size icon_size{::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)};
+    const Rect icon_rect =
+        look.icon ? LayoutCaption(strip.cx, frame, SkinFrameMetrics(), buttons, icon_size).icon
+                  : Rect{};
+
+    std::vector<Point> points;
+    for (int y = 1; y < strip.cy; y += kStep) {
+      for (int x = 1; x < strip.cx; x += kStep) points.push_back(Point{x, y});
+    }
+    for (const CaptionButton& button : buttons) AddRing(points, button.rect, kStep);
+    if (look.icon) AddRing(points, icon_rect, kStep);
+
+    const std::vector<std::uint32_t> unpressed = CaptionPixels(dialog, strip);
+    HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetWindowRgn(dialog, shape), ERROR) << look.what;
+    std::vector<std::string> faults;
+    int presses = 0;
+    Point last{-100, -100};
+    const ULONGLONG started = ::GetTickCount64();
+    for (const Point p : points) {
+      if (!::PtInRegion(shape, p.x, p.y)) continue;  // a cut-out corner
+      if (std::abs(p.x - last.x) <= 2 && std::abs(p.y - last.y) <= 2) {
+        ::Sleep(::GetDoubleClickTime() + 50);  // two presses, not a double click
+      }
+      last = p;
+      ++presses;
+      g_commands.clear();
+      const POINT screen{window.left + p.x, window.top + p.y};
+      Mouse(screen);
+      Mouse(screen, MOUSEEVENTF_LEFTDOWN);
+      Mouse(screen, MOUSEEVENTF_LEFTUP);
+      gallery::Pump();
+
+      const int button = CaptionButtonAt(buttons, p);
+      bool answered = false;
+      if (button >= 0) {
+        const int command = static_cast<int>(buttons[static_cast<std::size_t>(button)].command);
+        answered = g_commands == std::vector<int>{command};
+      } else if (icon_rect.Contains(p)) {
+        answered = g_commands == std::vector<int>{SC_MOUSEMENU};
+      } else {
+        answered = g_commands.empty() || g_commands == std::vector<int>{SC_MOVE};
+      }
+      const std::string at = "at " + std::to_string(p.x) + "," + std::to_string(p.y);
+      if (!answered) {
+        std::string got;
+        for (int c : g_commands) got += " " + Hex(static_cast<COLORREF>(c));
+        faults.push_back(at + ": commands" + (got.empty() ? " none" : got));
+      }
+      // As before, but for the skin's button under the pointer, drawn hot.
+      const std::vector<std::uint32_t> now = CaptionPixels(dialog, strip);
+      const Rect hot = button >= 0 ? buttons[static_cast<std::size_t>(button)].rect : Rect{};
+      int changed = 0;
+      for (int y = 0; y < strip.cy; ++y) {
+        for (int x = 0; x < strip.cx; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y) * strip.cx + x;
+          if (now[i] != unpressed[i] && !hot.Contains(Point{x, y})) ++changed;
+        }
+      }
+      if (changed != 0) {
+        faults.push_back(at + ": " + std::to_string(changed) + " pixels changed");
+        Repaint(dialog);  // so that the next press starts from the caption
+      }
+    }
+    ::DeleteObject(shape);
+    std::printf("%s: %d presses in %.1f s\n", look.what, presses,
+                (::GetTickCount64() - started) / 1000.0);
+    std::string list;
+    for (std::size_t i = 0; i < faults.size() && i < 16; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << look.what << ": " << faults.size() << " faults" << list;
+  }
+  ::DestroyWindow(dialog);
+  Settle(50);
 }
 
 TEST_F(Gallery, WindowScrollBarsScrollAndTrackTheirThumb) {
