@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # e2e.sh SCRIPTS WORKDIR DRIVER BLANQUET [--shots DIR]
-# Makes a Wine prefix of its own with a 64 MiB scratch image as drive K:
+# Makes a Wine prefix of its own with a 256 MiB scratch image as drive K:
 # and a virtual desktop, and runs the driver against Blanquet.exe in it.
 set -euo pipefail
 scripts=$1 work=$2 driver=$3 blanquet=$4
@@ -11,8 +11,10 @@ ensure_display
 mkdir -p "$work"
 image=$work/scratch-k.img
 prefix=$work/prefix
-# The image starts as 0x5A throughout, so that an erase is plain to see.
-head -c $((64 * 1024 * 1024)) /dev/zero | tr '\000' '\132' > "$image"
+# The image starts as 0x5A throughout, so that an erase is plain to see. Its
+# size gives the long run of Gutmann's passes time enough for the steps the
+# driver takes while it runs, on a fast idle machine too (about 8 s there).
+head -c $((256 * 1024 * 1024)) /dev/zero | tr '\000' '\132' > "$image"
 # L: leads to an image that is not there: a drive that cannot be opened.
 rm -f "$work/missing-l.img"
 "$scripts/wine-prefix" "$prefix" L "$work/missing-l.img"
