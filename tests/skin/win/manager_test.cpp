@@ -20,6 +20,7 @@
 #include "skin/win/skin_manager.h"
 #include "skin_fixture.h"
 #include "tests/gui_counts.h"
+#include "tests/skin/module_damage.h"
 
 namespace blanquet {
 namespace {
@@ -148,6 +149,32 @@ TEST(SkinManager, FilesThatAreNoSkinLeaveStandardDrawing) {
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), SystemSysColor(COLOR_BTNFACE));
   }
   ::DeleteFileA(truncated.c_str());
+}
+
+// The real file cut short at each place of the table: refused (its
+// sections' bytes are not all there) without a fault, or, cut only in the
+// bytes past its last section, loaded as a whole.
+TEST(SkinManager, ModulesCutShortAreRefused) {
+  SkinManager& manager = SkinManager::Get();
+  testing::Bytes module;
+  ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
+  char dir[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, dir);
+  const std::string path = std::string(dir) + "blanquet-cut.msstyles";
+  const std::vector<testing::ModuleCut> cuts = testing::ModuleCuts(module);
+  ASSERT_EQ(cuts.size(), 6u);
+  for (const testing::ModuleCut& cut : cuts) {
+    ASSERT_TRUE(testing::WriteFileBytes(path, module.data(), cut.length));
+    const bool refused = testing::CutIsRefused(module, cut.length);
+    ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
+    EXPECT_EQ(manager.LoadSkin(path, "Normal.ini"), !refused) << cut.where;
+    EXPECT_EQ(manager.enabled(), !refused) << cut.where;
+    EXPECT_EQ(manager.resource_file().is_open(), !refused) << cut.where;
+    SkinThemeList themes;
+    EXPECT_EQ(ActivateSkinFile(path, themes), !refused) << cut.where;
+  }
+  UnloadSkin();
+  ::DeleteFileA(path.c_str());
 }
 
 // A manager on a screen of 256 colours.

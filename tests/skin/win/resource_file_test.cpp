@@ -40,16 +40,16 @@ TEST(SkinResourceFile, OpensTheListingAndTheDefaultIniText) {
 TEST(SkinResourceFile, FailsWithoutModuleOrText) {
   SkinResourceFile file;
   EXPECT_FALSE(file.Open("Z:/no/such/folder/Missing.msstyles", ""));
-  EXPECT_EQ(file.module(), nullptr);
+  EXPECT_FALSE(file.is_open());
   std::string line;
   EXPECT_FALSE(file.ReadLine(line));
 
   // A missing text leaves the module loaded, and nothing to read.
   EXPECT_FALSE(file.Open(VORAVAZ_PATH, "Large.ini"));
-  EXPECT_NE(file.module(), nullptr);
+  EXPECT_TRUE(file.is_open());
   EXPECT_FALSE(file.ReadLine(line));
   file.Close();
-  EXPECT_EQ(file.module(), nullptr);
+  EXPECT_FALSE(file.is_open());
 }
 
 TEST(SkinResourceFile, LoadsAsDataAndMakesTheStandardFlavour) {
@@ -65,6 +65,10 @@ TEST(SkinResourceFile, LoadsAsDataAndMakesTheStandardFlavour) {
   EXPECT_NE(file.LoadImage("PushButton.bmp"), nullptr);
   EXPECT_NE(file.LoadImage("PUSHBUTTON_BMP"), nullptr);
   EXPECT_EQ(file.LoadImage("Nothing.bmp"), nullptr);
+  EXPECT_TRUE(file.HasImage("PushButton.bmp"));
+  EXPECT_FALSE(file.HasImage("Nothing.bmp"));
+  EXPECT_EQ(file.String(5000), "Voravaz");
+  EXPECT_EQ(file.String(5001), "");
 }
 
 }  // namespace
