@@ -1,6 +1,7 @@
 #include "skin/win/resource_file.h"
 
 #include "base/win/unique_handle.h"
+#include "skin/dib.h"
 #include "skin/text_scan.h"
 #include "skin/win/skin_bitmap.h"
 
@@ -107,8 +108,11 @@ std::unique_ptr<SkinImage> SkinResourceFile::LoadImage(const std::string& file_n
 }
 
 bool SkinResourceFile::HasImage(const std::string& file_name) const {
+  // A bitmap the skin cannot decode is as good as missing.
   std::size_t size = 0;
-  return FindData(ResourceName(file_name), BitmapType(), size) != nullptr;
+  const std::uint8_t* data = FindData(ResourceName(file_name), BitmapType(), size);
+  DibLayout layout;
+  return data != nullptr && ParseDib(data, size, layout);
 }
 
 std::unique_ptr<SkinSchema> SkinResourceFile::CreateSchema() {

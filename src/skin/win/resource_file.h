@@ -42,7 +42,8 @@ class SkinResourceFile : public SkinLineSource {
   virtual void Close();
   // The bitmap of that INI file name ("." and "\" read as "_"), or nullptr.
   virtual std::unique_ptr<SkinImage> LoadImage(const std::string& file_name);
-  // Whether the file carries the bitmap of that INI file name.
+  // Whether the file carries the bitmap of that INI file name, one the
+  // skin can decode (skin/dib.h): one it cannot counts as missing.
   virtual bool HasImage(const std::string& file_name) const;
   // String `id` of the module's string table, in the ANSI code page;
   // empty when missing.

@@ -177,6 +177,29 @@ TEST(SkinManager, ModulesCutShortAreRefused) {
   ::DeleteFileA(path.c_str());
 }
 
+// Bitmaps the skin cannot decode count as missing: the skin that names
+// them is refused, and the windows keep the system's drawing.
+TEST(SkinManager, BitmapsThatCannotBeDecodedRefuseTheSkin) {
+  SkinManager& manager = SkinManager::Get();
+  testing::Bytes module;
+  ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
+  char dir[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, dir);
+  const std::string path = std::string(dir) + "blanquet-bitmaps.msstyles";
+  for (auto damage : {testing::BitmapDamage::kHuge, testing::BitmapDamage::kEmpty,
+                      testing::BitmapDamage::kColourTable}) {
+    const testing::Bytes damaged = testing::DamageBitmaps(module, damage);
+    ASSERT_TRUE(testing::WriteFileBytes(path, damaged.data(), damaged.size()));
+    ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
+    EXPECT_FALSE(manager.LoadSkin(path, "Normal.ini")) << testing::DamageName(damage);
+    EXPECT_FALSE(manager.enabled());
+    EXPECT_FALSE(ApiHookTable::Get().installed());
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), SystemSysColor(COLOR_BTNFACE));
+  }
+  UnloadSkin();
+  ::DeleteFileA(path.c_str());
+}
+
 // A manager on a screen of 256 colours.
 class LowColourManager : public SkinManager {
  public:
