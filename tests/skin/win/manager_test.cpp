@@ -160,11 +160,15 @@ TEST(SkinManager, ModulesCutShortAreRefused) {
   ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
   char dir[MAX_PATH] = {};
   ::GetTempPathA(MAX_PATH, dir);
-  const std::string path = std::string(dir) + "blanquet-cut.msstyles";
   const std::vector<testing::ModuleCut> cuts = testing::ModuleCuts(module);
   ASSERT_EQ(cuts.size(), 6u);
+  std::vector<std::string> paths;
   for (const testing::ModuleCut& cut : cuts) {
-    ASSERT_TRUE(testing::WriteFileBytes(path, module.data(), cut.length));
+    // A file of its own for each cut: a module still open keeps its file.
+    const std::string path =
+        std::string(dir) + "blanquet-cut-" + std::to_string(paths.size()) + ".msstyles";
+    paths.push_back(path);
+    ASSERT_TRUE(testing::WriteFileBytes(path, module.data(), cut.length)) << cut.where;
     const bool refused = testing::CutIsRefused(module, cut.length);
     ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
     EXPECT_EQ(manager.LoadSkin(path, "Normal.ini"), !refused) << cut.where;
@@ -174,7 +178,7 @@ TEST(SkinManager, ModulesCutShortAreRefused) {
     EXPECT_EQ(ActivateSkinFile(path, themes), !refused) << cut.where;
   }
   UnloadSkin();
-  ::DeleteFileA(path.c_str());
+  for (const std::string& path : paths) ::DeleteFileA(path.c_str());
 }
 
 // Bitmaps the skin cannot decode count as missing: the skin that names
