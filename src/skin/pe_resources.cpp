@@ -77,8 +77,7 @@ class PeResources::TreeReader {
   TreeReader(const PeResources& file, const std::uint8_t* area, std::size_t area_size)
       : file_(file), area_(area), area_size_(area_size), budget_(area_size / kEntrySize) {}
 
-  bool Directory(std::uint32_t offset, int level, PeResource& path,
-                 std::vector<PeResource>& out) {
+  bool Directory(std::uint32_t offset, int level, PeResource& path, std::vector<PeResource>& out) {
     if (!Within(offset, kDirectorySize, area_size_)) return false;
     // A tree reaches each directory once: a second way in is a loop or a
     // shared branch, and is refused rather than walked again.
@@ -273,9 +272,9 @@ const std::uint8_t* PeResources::FindData(const PeResourceId& type, const PeReso
 std::u16string PeResources::String(std::uint32_t id) const {
   if (id > 0xFFFF) return {};
   std::size_t size = 0;
-  const std::uint8_t* block = FindData(PeResourceId::Number(kPeStringType),
-                                       PeResourceId::Number(static_cast<std::uint16_t>(id / 16 + 1)),
-                                       size);
+  const std::uint8_t* block =
+      FindData(PeResourceId::Number(kPeStringType),
+               PeResourceId::Number(static_cast<std::uint16_t>(id / 16 + 1)), size);
   if (block == nullptr) return {};
   std::size_t at = 0;
   for (std::uint32_t i = 0;; ++i) {

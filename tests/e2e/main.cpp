@@ -467,9 +467,9 @@ int RunDamagedSkins(const std::string& exe, const std::string& work) {
                      blanquet::testing::Bytes(module.begin(), module.begin() + cut.length),
                      !blanquet::testing::CutIsRefused(module, cut.length)});
   }
-  for (auto damage : {blanquet::testing::BitmapDamage::kHuge,
-                      blanquet::testing::BitmapDamage::kEmpty,
-                      blanquet::testing::BitmapDamage::kColourTable}) {
+  for (auto damage :
+       {blanquet::testing::BitmapDamage::kHuge, blanquet::testing::BitmapDamage::kEmpty,
+        blanquet::testing::BitmapDamage::kColourTable}) {
     cases.push_back({blanquet::testing::DamageName(damage),
                      blanquet::testing::DamageBitmaps(module, damage), false});
   }

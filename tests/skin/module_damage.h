@@ -312,7 +312,8 @@ inline bool ReadFileBytes(const std::string& path, Bytes& out) {
   if (!in) return false;
   std::uint8_t buffer[65536];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) out.insert(out.end(), buffer, buffer + got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    out.insert(out.end(), buffer, buffer + got);
   std::fclose(in);
   return true;
 }

@@ -29,7 +29,7 @@ std::string ResourceName(const std::string& name) { return ReplaceChars(name, ".
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
   UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
@@ -40,8 +40,8 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD read = 0;
-    if (!::ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done),
-                    &read, nullptr) ||
+    if (!::ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read,
+                    nullptr) ||
         read == 0) {
       bytes.clear();
       return false;
@@ -89,15 +89,12 @@ void SkinResourceFile::Close() {
   bytes_.shrink_to_fit();
 }
 
-std::string SkinResourceFile::String(unsigned id) const {
-  return ToAnsi(resources_.String(id));
-}
+std::string SkinResourceFile::String(unsigned id) const { return ToAnsi(resources_.String(id)); }
 
 SkinFlavour SkinResourceFile::ReadFlavour() const {
   std::string text = String(kFlavourString);
   if (text.size() >= kFlavourBytes) text.resize(kFlavourBytes - 1);
-  return EqualsNoCase(text, "Office 2007 Style") ? SkinFlavour::kOffice2007
-                                                 : SkinFlavour::kDefault;
+  return EqualsNoCase(text, "Office 2007 Style") ? SkinFlavour::kOffice2007 : SkinFlavour::kDefault;
 }
 
 std::unique_ptr<SkinImage> SkinResourceFile::LoadImage(const std::string& file_name) {
