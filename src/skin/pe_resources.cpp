@@ -162,6 +162,8 @@ void PeResources::Clear() {
 bool PeResources::Map(std::uint64_t rva, std::uint64_t size, std::size_t& offset,
                       const Section** section) const {
   for (const Section& s : sections_) {
+    // A section without file bytes holds no resource, not even an empty one.
+    if (s.file_size == 0) continue;
     if (rva >= s.address && Within(rva - s.address, size, s.file_size)) {
       offset = static_cast<std::size_t>(s.offset + (rva - s.address));
       if (section != nullptr) *section = &s;

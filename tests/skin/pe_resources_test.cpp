@@ -169,6 +169,25 @@ TEST(PeResources, RefusesDamagedHeadersAndTrees) {
   }
 }
 
+// Found by the fuzz target: empty data in a section that has no bytes in
+// the file was taken, at whatever file offset that section named.
+TEST(PeResources, EmptyDataOnlyInsideASectionsFileBytes) {
+  Bytes module = testing::FixtureSkinModule();
+  const Layout at(module);
+  Put16(module, 0x80 + 4 + 2, 2);  // a second section, its header in the zeros after the first
+  const std::size_t second = Layout::kSection + 40;
+  Put32(module, second + 8, 0x1000);   // virtual size
+  Put32(module, second + 12, 0x8000);  // address
+  Put32(module, second + 16, 0);       // no bytes in the file ...
+  Put32(module, second + 20, 0);       // ... at offset 0, in the headers
+  PeResources file;
+  ASSERT_TRUE(file.Parse(module.data(), module.size()));
+  Put32(module, at.normal_data_entry, 0x8000);
+  Put32(module, at.normal_data_entry + 4, 0);
+  EXPECT_FALSE(file.Parse(module.data(), module.size()));
+  EXPECT_TRUE(file.resources().empty());
+}
+
 TEST(PeResources, StringTableBlocksAreCheckedEntryByEntry) {
   // A block whose eighth entry claims more characters than the block has.
   Bytes block = testing::StringBlock(8, "Voravaz");
