@@ -23,12 +23,15 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, DibLayout& layout) {
   if (header_size < kInfoHeaderSize || header_size > size) return false;
   const auto width = static_cast<std::int32_t>(U32(data + 4));
   const auto height = static_cast<std::int32_t>(U32(data + 8));
+  const int planes = U16(data + 12);
   const int bit_count = U16(data + 14);
   const std::uint32_t compression = U32(data + 16);
   const std::uint32_t colours_used = U32(data + 32);
 
   if (width <= 0 || width > kMaxDibSide) return false;
   if (height == 0 || height > kMaxDibSide || height < -kMaxDibSide) return false;
+  // GDI makes no bitmap of another number of planes.
+  if (planes != 1) return false;
   switch (bit_count) {
     case 1:
     case 4:

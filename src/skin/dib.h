@@ -26,8 +26,11 @@ constexpr std::int32_t kMaxDibSide = 16384;
 
 // Fills `layout` for the bitmap resource of `size` bytes at `data` (a
 // BITMAPINFOHEADER or a later header, its colour table, its pixels).
-// False when the header is not one the skin can draw or the resource is
-// shorter than its header promises.
+// False when the header is not one the skin can draw (a side of 0 or
+// beyond kMaxDibSide, planes other than 1, an unknown depth or
+// compression) or the resource is shorter than its header promises (its
+// colour table or pixel rows lie beyond it). The skin treats such a bitmap
+// as a missing one.
 bool ParseDib(const std::uint8_t* data, std::size_t size, DibLayout& layout);
 
 // Checks the alpha channel of `count` BGRA pixels: true when some alpha

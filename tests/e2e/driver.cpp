@@ -45,6 +45,9 @@ Program::~Program() {
 }
 
 bool Program::Start(const std::string& exe) {
+  if (process_) ::CloseHandle(process_);
+  process_ = nullptr;
+  pid_ = 0;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};

@@ -1,7 +1,8 @@
 // blanquet-e2e: runs the real Blanquet.exe under Wine as a user would and
 // checks what the user sees, from start-up to the end of the program.
 //
-//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--shots DIR | --time-erase]
+//   blanquet-e2e.exe BLANQUET_EXE IMAGE [--standard | --shots DIR | --time-erase |
+//                                        --damaged-skins]
 //
 // IMAGE is the Linux path of the scratch image that the prefix maps as
 // drive K:. With --shots it only takes the pictures of both dialogs (the
@@ -10,7 +11,11 @@
 // message-box.bmp in the Linux folder DIR, and of each dialog with a tip
 // shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases K:
 // once with Fast Zero Write and prints the seconds from the answer to the
-// erase question to the completion box (bench/gui-vs-console).
+// erase question to the completion box (bench/gui-vs-console). With
+// --damaged-skins it runs a copy of the program beside each damaged copy of
+// its skin file (cut short at each place of the table, or with bitmaps it
+// cannot decode), in folders beside IMAGE, each once to the erase dialog
+// and back and to its end.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,6 +30,7 @@
 #include "tests/gui_counts.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/tips.h"
+#include "tests/skin/module_damage.h"
 
 using namespace e2e;
 using blanquet::testing::CountGuiObjects;
@@ -440,6 +446,65 @@ int TimeErase(const std::string& exe) {
   return 0;
 }
 
+// The program beside each damaged copy of its skin file: it comes up with
+// its drive tree, drawn by the skin only where the copy is whole (cut only
+// past its last section), goes to the erase dialog and back, and ends when
+// Exit is answered Yes.
+int RunDamagedSkins(const std::string& exe, const std::string& work) {
+  const std::string folder = exe.substr(0, exe.find_last_of("\\/") + 1);
+  blanquet::testing::Bytes module;
+  if (!blanquet::testing::ReadFileBytes(folder + "Voravaz.msstyles", module)) {
+    report.Fatal("the skin file beside " + exe + " can be read");
+  }
+  struct Case {
+    std::string what;
+    blanquet::testing::Bytes bytes;
+    bool skinned;
+  };
+  std::vector<Case> cases;
+  for (const auto& cut : blanquet::testing::ModuleCuts(module)) {
+    cases.push_back({"cut " + cut.where,
+                     blanquet::testing::Bytes(module.begin(), module.begin() + cut.length),
+                     !blanquet::testing::CutIsRefused(module, cut.length)});
+  }
+  for (auto damage :
+       {blanquet::testing::BitmapDamage::kHuge, blanquet::testing::BitmapDamage::kEmpty,
+        blanquet::testing::BitmapDamage::kColourTable}) {
+    cases.push_back({blanquet::testing::DamageName(damage),
+                     blanquet::testing::DamageBitmaps(module, damage), false});
+  }
+  if (cases.size() != 9) report.Fatal("the table has six cuts and three damages");
+  MovePointer(POINT{0, 0});  // off the dialogs, where no tip comes
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string dir = work + "\\damaged-skin-" + std::to_string(i);
+    ::CreateDirectoryA(dir.c_str(), nullptr);
+    const std::string copy = dir + "\\Blanquet.exe";
+    if (!::CopyFileA(exe.c_str(), copy.c_str(), FALSE) ||
+        !blanquet::testing::WriteFileBytes(dir + "\\Voravaz.msstyles", c.bytes.data(),
+                                           c.bytes.size())) {
+      report.Fatal(c.what + ": the program and its skin file are copied");
+    }
+    const ULONGLONG started = ::GetTickCount64();
+    if (!app.Start(copy)) report.Fatal(c.what + ": Blanquet.exe starts");
+    HWND select = FindSelectDialog(kStartSeconds);
+    report.Check(ImportsLeadInto(app.process(), "COMCTL32.DLL", "USER32.DLL") == c.skinned,
+                 c.what + (c.skinned ? ": drawn by the skin" : ": drawn the standard way"));
+    CheckSelectDriveDialog(select, c.what);
+    select = GoBackAndForth(select, 1);
+    report.Equal(TextOf(select), kTitle, c.what + ": back in the select-drive dialog");
+    Click(select, 1030, "Exit");
+    ExpectBox("Exit Kestrelle Data Sanitizer?", IDYES, c.what + ": Exit asks");
+    DWORD code = 1;
+    report.Check(app.WaitForExit(kStepSeconds, &code) && code == 0,
+                 c.what + ": the program ends with code 0");
+    app.Kill();
+    std::printf("%s: %.1f s\n", c.what.c_str(), (::GetTickCount64() - started) / 1000.0);
+  }
+  std::printf("%d checks, %d failed\n", report.checks(), report.failures());
+  return report.failures() == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -461,6 +526,9 @@ int main(int argc, char** argv) {
   // --standard: the program runs without Voravaz.msstyles beside it.
   const bool skinned = !(argc >= 4 && std::string(argv[3]) == "--standard");
   if (argc >= 4 && std::string(argv[3]) == "--time-erase") return TimeErase(exe);
+  if (argc >= 4 && std::string(argv[3]) == "--damaged-skins") {
+    return RunDamagedSkins(exe, image.substr(0, image.find_last_of('\\')));
+  }
 
   const ULONGLONG started = ::GetTickCount64();
 

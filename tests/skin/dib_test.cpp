@@ -25,6 +25,16 @@ std::vector<std::uint8_t> Dib(std::int32_t width, std::int32_t height, int bits,
   return b;
 }
 
+std::vector<std::uint8_t> HeaderSize(std::vector<std::uint8_t> b, std::uint32_t size) {
+  Put32(b, 0, size);
+  return b;
+}
+
+std::vector<std::uint8_t> Planes(std::vector<std::uint8_t> b, std::uint8_t planes) {
+  b[12] = planes;
+  return b;
+}
+
 std::vector<std::uint8_t> WithMasks(std::vector<std::uint8_t> b, std::uint32_t red) {
   Put32(b, 40, red);
   Put32(b, 44, 0x0000FF00);
@@ -61,6 +71,17 @@ TEST(SkinDib, SizeChecksAgainstTheHeader) {
       {"huge height does not overflow", Dib(16384, 16384, 32, 64), false, 0, 0},
       {"more colours than bits allow", Dib(1, 1, 1, 64, 0, 3), false, 0, 0},
       {"shorter than a header", std::vector<std::uint8_t>(39, 0), false, 0, 0},
+      // What a damaged skin file's bitmaps claimed (issue 19).
+      {"0x7FFFFFF0 x 0x7FFFFFF0", Dib(0x7FFFFFF0, 0x7FFFFFF0, 32, 64), false, 0, 0},
+      {"0 x 0", Dib(0, 0, 32, 64), false, 0, 0},
+      {"a colour table longer than the resource", Dib(1, 1, 32, 64, 0, 17), false, 0, 0},
+      {"an 8-bit table longer than the resource", Dib(1, 1, 8, 1000, 0, 256), false, 0, 0},
+      {"a colour table beyond 256", Dib(1, 1, 24, 4 * 300, 0, 300), false, 0, 0},
+      {"rows beyond the data", Dib(2, 1000, 24, 4 * 999), false, 0, 0},
+      {"no depth", Dib(4, 1, 0, 64), false, 0, 0},
+      {"a header larger than the resource", HeaderSize(Dib(1, 1, 32, 4), 124), false, 0, 0},
+      {"two planes", Planes(Dib(1, 1, 32, 4), 2), false, 0, 0},
+      {"no planes", Planes(Dib(1, 1, 32, 4), 0), false, 0, 0},
   };
   for (const DibCase& c : cases) {
     DibLayout layout;

@@ -6,7 +6,7 @@
 namespace blanquet {
 namespace {
 
-constexpr UINT kSkinNameString = 5000;
+constexpr unsigned kSkinNameString = 5000;
 constexpr char kThemeListing[] = "Themes.ini";
 
 }  // namespace
@@ -15,8 +15,7 @@ bool ActivateSkinFile(const std::string& module_path, SkinThemeList& themes) {
   // A file of its own: the manager keeps its own open on what it loads.
   SkinResourceFile file;
   if (!file.Open(module_path, kThemeListing)) return false;
-  char name[256] = {};
-  if (::LoadStringA(file.module(), kSkinNameString, name, sizeof name) > 0) {
+  if (!file.String(kSkinNameString).empty()) {
     themes = ReadThemeList(module_path, file);
   } else {
     themes = SkinThemeList{module_path, {}};

@@ -362,7 +362,7 @@ void CopyWide(const std::string& text, LPWSTR out, int capacity) {
 HRESULT WINAPI HookGetCurrentThemeName(LPWSTR file, int file_size, LPWSTR colour, int colour_size,
                                        LPWSTR, int) {
   SkinManager* manager = SkinManager::Existing();
-  if (manager == nullptr || manager->resource_file().module() == nullptr) return kFail;
+  if (manager == nullptr || !manager->resource_file().is_open()) return kFail;
   CopyWide(manager->resource_file().module_path(), file, file_size);
   CopyWide(CurrentThemeColourName(manager->resource_file().ini_name()), colour, colour_size);
   return S_OK;

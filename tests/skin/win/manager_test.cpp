@@ -20,6 +20,7 @@
 #include "skin/win/skin_manager.h"
 #include "skin_fixture.h"
 #include "tests/gui_counts.h"
+#include "tests/skin/module_damage.h"
 
 namespace blanquet {
 namespace {
@@ -148,6 +149,59 @@ TEST(SkinManager, FilesThatAreNoSkinLeaveStandardDrawing) {
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), SystemSysColor(COLOR_BTNFACE));
   }
   ::DeleteFileA(truncated.c_str());
+}
+
+// The real file cut short at each place of the table: refused (its
+// sections' bytes are not all there) without a fault, or, cut only in the
+// bytes past its last section, loaded as a whole.
+TEST(SkinManager, ModulesCutShortAreRefused) {
+  SkinManager& manager = SkinManager::Get();
+  testing::Bytes module;
+  ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
+  char dir[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, dir);
+  const std::vector<testing::ModuleCut> cuts = testing::ModuleCuts(module);
+  ASSERT_EQ(cuts.size(), 6u);
+  std::vector<std::string> paths;
+  for (const testing::ModuleCut& cut : cuts) {
+    // A file of its own for each cut: a module still open keeps its file.
+    const std::string path =
+        std::string(dir) + "blanquet-cut-" + std::to_string(paths.size()) + ".msstyles";
+    paths.push_back(path);
+    ASSERT_TRUE(testing::WriteFileBytes(path, module.data(), cut.length)) << cut.where;
+    const bool refused = testing::CutIsRefused(module, cut.length);
+    ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
+    EXPECT_EQ(manager.LoadSkin(path, "Normal.ini"), !refused) << cut.where;
+    EXPECT_EQ(manager.enabled(), !refused) << cut.where;
+    EXPECT_EQ(manager.resource_file().is_open(), !refused) << cut.where;
+    SkinThemeList themes;
+    EXPECT_EQ(ActivateSkinFile(path, themes), !refused) << cut.where;
+  }
+  UnloadSkin();
+  for (const std::string& path : paths) ::DeleteFileA(path.c_str());
+}
+
+// Bitmaps the skin cannot decode count as missing: the skin that names
+// them is refused, and the windows keep the system's drawing.
+TEST(SkinManager, BitmapsThatCannotBeDecodedRefuseTheSkin) {
+  SkinManager& manager = SkinManager::Get();
+  testing::Bytes module;
+  ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
+  char dir[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, dir);
+  const std::string path = std::string(dir) + "blanquet-bitmaps.msstyles";
+  for (auto damage : {testing::BitmapDamage::kHuge, testing::BitmapDamage::kEmpty,
+                      testing::BitmapDamage::kColourTable}) {
+    const testing::Bytes damaged = testing::DamageBitmaps(module, damage);
+    ASSERT_TRUE(testing::WriteFileBytes(path, damaged.data(), damaged.size()));
+    ASSERT_TRUE(manager.LoadSkin(VORAVAZ_PATH, "Normal.ini"));
+    EXPECT_FALSE(manager.LoadSkin(path, "Normal.ini")) << testing::DamageName(damage);
+    EXPECT_FALSE(manager.enabled());
+    EXPECT_FALSE(ApiHookTable::Get().installed());
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), SystemSysColor(COLOR_BTNFACE));
+  }
+  UnloadSkin();
+  ::DeleteFileA(path.c_str());
 }
 
 // A manager on a screen of 256 colours.

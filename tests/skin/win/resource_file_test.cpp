@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/skin/module_damage.h"
+
 namespace blanquet {
 namespace {
 
@@ -40,16 +42,16 @@ TEST(SkinResourceFile, OpensTheListingAndTheDefaultIniText) {
 TEST(SkinResourceFile, FailsWithoutModuleOrText) {
   SkinResourceFile file;
   EXPECT_FALSE(file.Open("Z:/no/such/folder/Missing.msstyles", ""));
-  EXPECT_EQ(file.module(), nullptr);
+  EXPECT_FALSE(file.is_open());
   std::string line;
   EXPECT_FALSE(file.ReadLine(line));
 
   // A missing text leaves the module loaded, and nothing to read.
   EXPECT_FALSE(file.Open(VORAVAZ_PATH, "Large.ini"));
-  EXPECT_NE(file.module(), nullptr);
+  EXPECT_TRUE(file.is_open());
   EXPECT_FALSE(file.ReadLine(line));
   file.Close();
-  EXPECT_EQ(file.module(), nullptr);
+  EXPECT_FALSE(file.is_open());
 }
 
 TEST(SkinResourceFile, LoadsAsDataAndMakesTheStandardFlavour) {
@@ -65,6 +67,31 @@ TEST(SkinResourceFile, LoadsAsDataAndMakesTheStandardFlavour) {
   EXPECT_NE(file.LoadImage("PushButton.bmp"), nullptr);
   EXPECT_NE(file.LoadImage("PUSHBUTTON_BMP"), nullptr);
   EXPECT_EQ(file.LoadImage("Nothing.bmp"), nullptr);
+  EXPECT_TRUE(file.HasImage("PushButton.bmp"));
+  EXPECT_FALSE(file.HasImage("Nothing.bmp"));
+  EXPECT_EQ(file.String(5000), "Voravaz");
+  EXPECT_EQ(file.String(5001), "");
+}
+
+// A bitmap the skin cannot decode counts as a missing one.
+TEST(SkinResourceFile, BitmapsThatCannotBeDecodedAreMissing) {
+  testing::Bytes module;
+  ASSERT_TRUE(testing::ReadFileBytes(VORAVAZ_PATH, module));
+  char dir[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, dir);
+  const std::string path = std::string(dir) + "blanquet-bitmaps.msstyles";
+  for (auto damage : {testing::BitmapDamage::kHuge, testing::BitmapDamage::kEmpty,
+                      testing::BitmapDamage::kColourTable}) {
+    const testing::Bytes damaged = testing::DamageBitmaps(module, damage);
+    ASSERT_TRUE(testing::WriteFileBytes(path, damaged.data(), damaged.size()));
+    SkinResourceFile file;
+    ASSERT_TRUE(file.Open(path, "")) << testing::DamageName(damage);
+    for (const char* name : {"PushButton.bmp", "Caption.bmp", "CloseGlyph.bmp"}) {
+      EXPECT_FALSE(file.HasImage(name)) << testing::DamageName(damage) << " " << name;
+      EXPECT_EQ(file.LoadImage(name), nullptr) << testing::DamageName(damage) << " " << name;
+    }
+  }
+  ::DeleteFileA(path.c_str());
 }
 
 }  // namespace
