@@ -40,14 +40,14 @@ constexpr ClassRow kClasses[] = {
 
 }  // namespace
 
-int SkinDialogKind(SkinObjectKind kind) {
+FrameKind SkinDialogKind(SkinObjectKind kind) {
   switch (kind) {
     case SkinObjectKind::kDialog:
-      return 2;
+      return kDialogFrame;
     case SkinObjectKind::kChildDialog:
-      return 6;
+      return kChildDialogFrame;
     default:
-      return 1;
+      return kWindowFrame;
   }
 }
 

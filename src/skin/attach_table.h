@@ -10,8 +10,8 @@ namespace blanquet {
 enum class SkinObjectKind {
   kNone,  // the window is left to the system
   kFrameWindow,
-  kDialog,       // a frame object of dialog kind 2
-  kChildDialog,  // a frame object of dialog kind 6: a dialog that is a child control
+  kDialog,       // a frame object of kind kDialogFrame
+  kChildDialog,  // a frame object of kind kChildDialogFrame
   kButton,
   kComboBox,
   kEdit,
@@ -29,9 +29,15 @@ enum class SkinObjectKind {
   kToolBar,
 };
 
-// The frame object's dialog kind: 1 a generic window, 2 a dialog, 6 a
-// dialog that is a child control (a page inside a tab control).
-int SkinDialogKind(SkinObjectKind kind);
+// The kind of window a frame object serves; the numbers are the frame's own
+// and stay as they are.
+enum FrameKind : int {
+  kWindowFrame = 1,       // a generic window
+  kDialogFrame = 2,       // a dialog: its children take the skin's colours
+  kChildDialogFrame = 6,  // a dialog that is a child control (a page inside a tab control)
+};
+
+FrameKind SkinDialogKind(SkinObjectKind kind);
 
 // The object for a window of class `class_name` created with `style`.
 // Tooltips and pop-up menus ("tooltips_class32", the dialogs' "CTipWindow",

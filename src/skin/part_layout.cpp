@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/mul_div.h"
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/skin_class.h"
 

@@ -1,6 +1,6 @@
-// The property identifiers (TMT numbers), enumeration values and part
-// numbers that the skin's drawing code reads. The schema tables hold the
-// same numbers by name; a test checks the two agree.
+// The property identifiers (TMT numbers) and enumeration values that the
+// skin's drawing code reads; its part numbers are in skin/part_ids.h. The
+// schema tables hold the same numbers by name; a test checks the two agree.
 #pragma once
 
 #include <cstdint>
@@ -51,13 +51,5 @@ enum SkinSizingType { kSizingTrueSize = 0, kSizingStretch = 1, kSizingTile = 2 }
 enum SkinVAlign { kVAlignTop = 0, kVAlignCenter = 1, kVAlignBottom = 2 };
 enum SkinGlyphType { kGlyphNone = 0, kGlyphImage = 1, kGlyphFont = 2 };
 enum SkinImageSelectType { kSelectNone = 0, kSelectSize = 1, kSelectDpi = 2 };
-
-// Parts and states the framework draws by number.
-constexpr int kScrollBarArrowButton = 1;
-constexpr int kScrollBarSizeBox = 10;
-constexpr int kSizeBoxRightAlign = 1;
-// WINDOW parts 7 to 12 are the frame sides, which always draw their centre.
-constexpr int kWindowFirstFrameSide = 7;
-constexpr int kWindowLastFrameSide = 12;
 
 }  // namespace blanquet

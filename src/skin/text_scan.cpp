@@ -3,13 +3,6 @@
 namespace blanquet {
 namespace {
 
-int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return 99;
-}
-
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
@@ -63,60 +56,24 @@ bool TextScanner::SkipChar(char c) {
 }
 
 bool TextScanner::ReadFormattedInt(std::int32_t& value) {
-  const std::size_t start = pos_;
-  SkipSpace();
-  bool negative = false;
-  if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-    negative = text_[pos_] == '-';
-    ++pos_;
-  }
-  int base = 10;
-  if (pos_ < text_.size() && text_[pos_] == '0') {
-    base = 8;
-    if (pos_ + 2 < text_.size() && (text_[pos_ + 1] == 'x' || text_[pos_ + 1] == 'X') &&
-        DigitValue(text_[pos_ + 2]) < 16) {
-      base = 16;
-      pos_ += 2;
-    }
-  }
-  std::uint32_t magnitude = 0;
-  std::size_t digits = 0;
-  while (pos_ < text_.size() && DigitValue(text_[pos_]) < base) {
-    magnitude = magnitude * static_cast<std::uint32_t>(base) +
-                static_cast<std::uint32_t>(DigitValue(text_[pos_]));
-    ++pos_;
-    ++digits;
-  }
-  if (digits == 0) {
-    pos_ = start;
-    return false;
-  }
-  if (negative) magnitude = 0u - magnitude;
-  value = static_cast<std::int32_t>(magnitude);
-  return true;
+  return ReadInt(NumberRules{NumberBase::kFromPrefix, NumberSign::kAllowed, Overflow::kWrap},
+                 value);
 }
 
 bool TextScanner::ReadDecimalInt(std::int32_t& value) {
+  return ReadInt(NumberRules{NumberBase::kDecimal, NumberSign::kAllowed, Overflow::kWrap}, value);
+}
+
+bool TextScanner::ReadInt(const NumberRules& rules, std::int32_t& value) {
   const std::size_t start = pos_;
   SkipSpace();
-  bool negative = false;
-  if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-    negative = text_[pos_] == '-';
-    ++pos_;
-  }
-  std::uint32_t magnitude = 0;
-  std::size_t digits = 0;
-  while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-    magnitude = magnitude * 10u + static_cast<std::uint32_t>(text_[pos_] - '0');
-    ++pos_;
-    ++digits;
-  }
-  if (digits == 0) {
+  const ScannedNumber number = ScanNumber(text_.substr(pos_), rules);
+  if (number.length == 0) {
     pos_ = start;
     return false;
   }
-  if (negative) magnitude = 0u - magnitude;
-  value = static_cast<std::int32_t>(magnitude);
+  pos_ += number.length;
+  value = number.Signed();
   return true;
 }
 

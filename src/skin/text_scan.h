@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_scan.h"
+
 namespace blanquet {
 
 // White space as the C locale sees it.
@@ -36,9 +38,10 @@ class TextScanner {
   // The next character if it is `c`.
   bool SkipChar(char c);
   // "%i": white space, a sign, then 0x-hexadecimal, 0-octal or decimal
-  // digits. Values beyond 32 bits wrap.
+  // digits. Values beyond 32 bits wrap, as the C library's do.
   bool ReadFormattedInt(std::int32_t& value);
-  // A leading decimal integer as atoi reads it (white space, sign, digits).
+  // A leading decimal integer as atoi reads it (white space, sign, digits);
+  // values beyond 32 bits wrap.
   bool ReadDecimalInt(std::int32_t& value);
   // "%[^c]": one or more characters up to `stop` (not consumed).
   bool ReadUpTo(char stop, std::string& out);
@@ -46,6 +49,9 @@ class TextScanner {
   bool ReadWord(std::string& out);
 
  private:
+  // White space, then a number by `rules`.
+  bool ReadInt(const NumberRules& rules, std::int32_t& value);
+
   std::string_view text_;
   std::size_t pos_ = 0;
 };

@@ -3,12 +3,12 @@
 // looks for, and the number readers the values use.
 #pragma once
 
-#include "base/mul_div.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/mul_div.h"
 
 namespace blanquet {
 
@@ -69,13 +69,12 @@ inline std::string ToLowerAscii(std::string_view text) {
 }
 
 // The leading decimal number of `text`, with an optional sign; 0 when there
-// is none. Saturates at the limits of int.
+// is none. Saturates at INT_MAX either side of zero (base/number_scan.h).
 int ReadDecimal(std::string_view text);
 
 // The leading unsigned number of `text` with its base taken from its prefix:
 // "0x" hexadecimal, a leading "0" octal, else decimal. 0 when there is none;
 // saturates at 0xFFFFFFFF.
 std::uint32_t ReadUnsigned(std::string_view text);
-
 
 }  // namespace blanquet

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/schema_tables.h"
 
@@ -156,6 +157,45 @@ TEST(PropertyIds, AgreeWithTheSchemaTables) {
   EXPECT_EQ(LookupSkinPart("SCROLLBAR", "SIZEBOX"), kScrollBarSizeBox);
   EXPECT_EQ(LookupSkinPart("WINDOW", "FRAMELEFT"), kWindowFirstFrameSide);
   EXPECT_EQ(LookupSkinPart("WINDOW", "SMALLFRAMEBOTTOM"), kWindowLastFrameSide);
+  struct PartCase {
+    const char* class_name;
+    const char* part;
+    int id;
+  } parts[] = {
+      {"SPIN", "UP", spin_part::kUp},
+      {"SPIN", "DOWN", spin_part::kDown},
+      {"SPIN", "UPHORZ", spin_part::kUpHorz},
+      {"SPIN", "DOWNHORZ", spin_part::kDownHorz},
+      {"TAB", "TABITEM", tab_part::kItem},
+      {"TAB", "TABITEMLEFTEDGE", tab_part::kItemLeftEdge},
+      {"TAB", "PANE", tab_part::kPane},
+      {"TAB", "BODY", tab_part::kBody},
+      {"TRACKBAR", "TRACK", track_bar_part::kTrack},
+      {"TRACKBAR", "TRACKVERT", track_bar_part::kTrackVert},
+      {"TRACKBAR", "THUMB", track_bar_part::kThumb},
+      {"TRACKBAR", "THUMBBOTTOM", track_bar_part::kThumbBottom},
+      {"TRACKBAR", "THUMBTOP", track_bar_part::kThumbTop},
+      {"TRACKBAR", "THUMBVERT", track_bar_part::kThumbVert},
+      {"TRACKBAR", "THUMBLEFT", track_bar_part::kThumbLeft},
+      {"TRACKBAR", "THUMBRIGHT", track_bar_part::kThumbRight},
+      {"TRACKBAR", "TICS", track_bar_part::kTics},
+      {"TRACKBAR", "TICSVERT", track_bar_part::kTicsVert},
+      {"HEADER", "HEADERITEM", header_part::kItem},
+      {"HEADER", "HEADERSORTARROW", header_part::kSortArrow},
+      {"PROGRESS", "BAR", progress_part::kBar},
+      {"PROGRESS", "BARVERT", progress_part::kBarVert},
+      {"PROGRESS", "CHUNK", progress_part::kChunk},
+      {"PROGRESS", "CHUNKVERT", progress_part::kChunkVert},
+      {"COMBOBOX", "DROPDOWNBUTTON", combo_part::kDropDownButton},
+  };
+  for (const PartCase& c : parts) {
+    EXPECT_EQ(LookupSkinPart(c.class_name, c.part), c.id) << c.class_name << " " << c.part;
+  }
+  EXPECT_EQ(LookupSkinState("HEADERSORTARROW", "SORTEDUP"), sort_arrow_state::kSortedUp);
+  EXPECT_EQ(LookupSkinState("HEADERSORTARROW", "SORTEDDOWN"), sort_arrow_state::kSortedDown);
+  EXPECT_EQ(LookupSkinState("TRACK", "NORMAL"), kNormalState);
+  EXPECT_EQ(LookupSkinState("TICS", "NORMAL"), kNormalState);
+  EXPECT_EQ(LookupSkinState("HEADERITEM", "NORMAL"), kNormalState);
 }
 
 }  // namespace

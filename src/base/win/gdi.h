@@ -125,7 +125,7 @@ inline void FillSolids(HDC dc, const std::vector<SolidFill>& fills) {
 // A window's device context (GetDC), released on scope exit.
 class WindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+  explicit WindowDc(HWND window) : WindowDc(window, ::GetDC(window)) {}
   ~WindowDc() {
     if (dc_ != nullptr) ::ReleaseDC(window_, dc_);
   }
@@ -133,9 +133,20 @@ class WindowDc {
   WindowDc& operator=(const WindowDc&) = delete;
   HDC Get() const { return dc_; }
 
+ protected:
+  // Takes `dc`, a context of `window` that ReleaseDC releases.
+  WindowDc(HWND window, HDC dc) : window_(window), dc_(dc) {}
+
  private:
   HWND window_;
   HDC dc_;
+};
+
+// The device context of a whole window, its frame included (GetWindowDC),
+// released on scope exit.
+class WholeWindowDc : public WindowDc {
+ public:
+  explicit WholeWindowDc(HWND window) : WindowDc(window, ::GetWindowDC(window)) {}
 };
 
 // The screen's device context, released on scope exit.

@@ -54,4 +54,12 @@ struct KernelHandleTraits {
 };
 using UniqueHandle = UniqueResource<KernelHandleTraits>;
 
+// Hooks set with SetWindowsHookEx.
+struct WindowsHookTraits {
+  using Type = HHOOK;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h) { ::UnhookWindowsHookEx(h); }
+};
+using UniqueWindowsHook = UniqueResource<WindowsHookTraits>;
+
 }  // namespace blanquet

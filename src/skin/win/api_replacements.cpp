@@ -11,6 +11,7 @@
 
 #include "base/win/convert.h"
 #include "skin/edge_plan.h"
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/text_scan.h"
 #include "skin/theme_list.h"

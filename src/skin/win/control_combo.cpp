@@ -4,9 +4,9 @@
 // the skin's field border.
 #include "base/win/convert.h"
 #include "framework/win/current_message.h"
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/win/controls.h"
-#include "skin/win/mouse_point.h"
 #include "skin/win/paint_buffer.h"
 #include "skin/win/part_render.h"
 #include "skin/win/skin_manager.h"
@@ -14,8 +14,7 @@
 namespace blanquet {
 namespace {
 
-constexpr int kDropDownButton = 1;  // part of class "COMBOBOX"
-constexpr int kFrame = 3;           // the frame left around the content
+constexpr int kFrame = 3;  // the frame left around the content
 
 bool IsSimple(HWND hwnd) { return (::GetWindowLongPtrA(hwnd, GWL_STYLE) & 3) == CBS_SIMPLE; }
 
@@ -25,44 +24,30 @@ int SkinComboBox::State() const {
   const bool held = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
   const bool dropped = ::SendMessageA(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0;
   return ControlState(!::IsWindowEnabled(hwnd()), held && dropped,
-                      hot_ || ::GetCapture() == hwnd());
+                      hot() != kNoPart || ::GetCapture() == hwnd());
 }
 
-bool SkinComboBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!manager()->enabled()) return false;
+int SkinComboBox::PartAt(POINT point) const {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  return ::PtInRect(&client, point) ? 0 : kNoPart;
+}
+
+bool SkinComboBox::OnControlMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
   switch (message) {
     case WM_PAINT:
     case WM_PRINTCLIENT:
-      if (IsSimple(hwnd())) {
-        *result = Default();
-        if (HDC dc = ::GetDC(hwnd())) {
-          PaintSimple(dc);
-          ::ReleaseDC(hwnd(), dc);
-        }
-        return true;
+      // A simple combo box paints itself; the skin adds its field border.
+      if (!IsSimple(hwnd())) return false;
+      *result = Default();
+      {
+        WindowDc dc(hwnd());
+        if (dc.Get() != nullptr) PaintSimple(dc.Get());
       }
-      *result = PaintMessage(hwnd(), message, wParam, [this](HDC dc) { Paint(dc); });
       return true;
     case WM_ERASEBKGND:
-      if (IsSimple(hwnd())) return false;
-      *result = 1;
-      return true;
-    case WM_MOUSEMOVE: {
-      RECT client{};
-      ::GetClientRect(hwnd(), &client);
-      const bool inside = ::PtInRect(&client, MousePoint(lParam));
-      *result = Default();
-      if (inside != hot_) {
-        hot_ = inside;
-        ::InvalidateRect(hwnd(), nullptr, FALSE);
-        if (inside) RequestMouseLeave(hwnd());
-      }
-      return true;
-    }
-    case WM_MOUSELEAVE:
-      hot_ = false;
-      *result = Default();
-      ::InvalidateRect(hwnd(), nullptr, FALSE);
+      if (!IsSimple(hwnd())) return false;
+      *result = Default();  // the control's own background
       return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -70,25 +55,22 @@ bool SkinComboBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
+      // The state follows the control's capture, drop-down and focus.
       *result = Default();
-      ::InvalidateRect(hwnd(), nullptr, FALSE);
+      Invalidate();
       return true;
     default:
-      return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
+      return false;
   }
 }
 
-void SkinComboBox::Paint(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  PaintBuffer buffer(dc, client);
-  HDC b = buffer.Get();
+void SkinComboBox::Paint(HDC dc, const RECT& client) {
   const bool disabled = !::IsWindowEnabled(hwnd());
   const COLORREF background = SkinColour(disabled ? COLOR_BTNFACE : COLOR_WINDOW);
-  FillSolidRect(b, client, background);
+  FillSolidRect(dc, client, background);
   {
     // The control's own painting, into the buffer.
-    CurrentMessageScope paint(AfxCurrentMessage().hwnd, WM_PAINT, reinterpret_cast<WPARAM>(b), 0);
+    CurrentMessageScope paint(AfxCurrentMessage().hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
     Default();
   }
   const int state = State();
@@ -102,20 +84,19 @@ void SkinComboBox::Paint(HDC dc) {
     if (background_type == kBgBorderFill) border = cls.GetInt(0, state, kTmtBorderSize, 1);
     ::InflateRect(&inner, -border, -border);
     inner.right = background_type == kBgImageFile ? column.left : inner.right;
-    if (background_type == kBgImageFile) FillSolidRect(b, column, background);
-    const int saved = ::SaveDC(b);
-    ::ExcludeClipRect(b, inner.left, inner.top, inner.right, inner.bottom);
-    DrawPartBackground(cls, b, 0, state, client);
-    ::RestoreDC(b, saved);
+    if (background_type == kBgImageFile) FillSolidRect(dc, column, background);
+    const int saved = ::SaveDC(dc);
+    ::ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+    DrawPartBackground(cls, dc, 0, state, client);
+    ::RestoreDC(dc, saved);
     if (background_type == kBgBorderFill) {
       RECT ring = client;
       ::InflateRect(&ring, -border, -border);
-      FrameSolidRect(b, ring, background);
+      FrameSolidRect(dc, ring, background);
     }
   }
   const RECT button{client.right - thumb, client.top, client.right, client.bottom};
-  DrawPartBackground(cls, b, kDropDownButton, state, button);
-  buffer.Finish();
+  DrawPartBackground(cls, dc, combo_part::kDropDownButton, state, button);
 }
 
 void SkinComboBox::PaintSimple(HDC dc) {

@@ -1,51 +1,19 @@
 // The smaller control objects: up-down buttons, tabs, track bars, headers,
-// tool bars and the MDI client. Each lets the control do its work (values,
-// notifications, capture, timers) and paints it from the skin's parts,
-// remembering only what the pointer does to choose a state.
+// tool bars and the MDI client. The first four let the control do its work
+// (values, notifications, capture, timers) and paint it from the skin's
+// parts on SkinBufferedControl, which follows the pointer for their states.
 #include <string>
 
 #include "base/win/convert.h"
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/win/controls.h"
-#include "skin/win/mouse_point.h"
 #include "skin/win/paint_buffer.h"
 #include "skin/win/part_render.h"
 #include "skin/win/skin_manager.h"
 
 namespace blanquet {
 namespace {
-
-// Sets `value` and repaints the window when it changes.
-template <typename T>
-void Update(HWND hwnd, T& value, T now) {
-  if (value == now) return;
-  value = now;
-  ::InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-// Follows the pointer over a control whose parts light up under it (`hot`)
-// and, given `pressed`, go down under the left button; `at` names the part
-// at a mouse point, -1 none. The control has had the message already.
-template <typename At>
-void FollowPointer(HWND hwnd, UINT message, LPARAM lParam, int& hot, int* pressed, At at) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      if (pressed != nullptr) Update(hwnd, *pressed, at(lParam));
-      break;
-    case WM_LBUTTONUP:
-      if (pressed != nullptr) Update(hwnd, *pressed, -1);
-      break;
-    case WM_MOUSEMOVE:
-      if (hot == -1) RequestMouseLeave(hwnd);
-      Update(hwnd, hot, at(lParam));
-      break;
-    case WM_MOUSELEAVE:
-      Update(hwnd, hot, -1);
-      break;
-    default:
-      break;
-  }
-}
 
 // Text in the skin's TEXTCOLOR of the part and state, on a transparent
 // background.
@@ -59,61 +27,29 @@ void DrawPartText(HDC dc, SkinClass& cls, int part, int state, const std::string
   ::SetBkMode(dc, mode);
 }
 
-HGDIOBJ FontOf(HWND hwnd) {
-  return reinterpret_cast<HGDIOBJ>(::SendMessageA(hwnd, WM_GETFONT, 0, 0));
-}
-
 }  // namespace
 
 // ---- Up-down buttons ------------------------------------------------------------
 
-namespace {
-constexpr int kSpinUp = 1, kSpinDown = 2, kSpinUpHorz = 3, kSpinDownHorz = 4;
-}
-
-int SkinSpin::ButtonAt(LPARAM lParam) const {
+int SkinSpin::PartAt(POINT p) const {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
-  const POINT p = MousePoint(lParam);
-  if (!::PtInRect(&client, p)) return -1;
+  if (!::PtInRect(&client, p)) return kNoPart;
   if (::GetWindowLongPtrA(hwnd(), GWL_STYLE) & UDS_HORZ) {
     return p.x >= (client.left + client.right) / 2 ? 0 : 1;
   }
   return p.y < (client.top + client.bottom) / 2 ? 0 : 1;
 }
 
-bool SkinSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!manager()->enabled()) return false;
-  switch (message) {
-    case WM_PAINT:
-      *result = PaintMessage(hwnd(), message, wParam, [this](HDC dc) { Paint(dc); });
-      return true;
-    case WM_ERASEBKGND:
-      *result = 1;
-      return true;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-      *result = Default();
-      FollowPointer(hwnd(), message, lParam, hot_, &pressed_,
-                    [this](LPARAM point) { return ButtonAt(point); });
-      return true;
-    case WM_TIMER:
-      *result = Default();
-      ::InvalidateRect(hwnd(), nullptr, FALSE);
-      return true;
-    default:
-      return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
-  }
+bool SkinSpin::OnControlMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
+  if (message != WM_TIMER) return false;
+  *result = Default();
+  Invalidate();
+  return true;
 }
 
-void SkinSpin::Paint(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  PaintBuffer buffer(dc, client);
-  HDC b = buffer.Get();
-  FillSolidRect(b, client, SkinColour(COLOR_BTNFACE));
+void SkinSpin::Paint(HDC dc, const RECT& client) {
+  FillSolidRect(dc, client, SkinColour(COLOR_BTNFACE));
   const bool horizontal = (::GetWindowLongPtrA(hwnd(), GWL_STYLE) & UDS_HORZ) != 0;
   const bool disabled = !::IsWindowEnabled(hwnd());
   RECT up = client, down = client;
@@ -123,51 +59,22 @@ void SkinSpin::Paint(HDC dc) {
     up.bottom = down.top = (client.top + client.bottom) / 2;
   }
   SkinClass& cls = GetSkinClass();
-  DrawPartBackground(cls, b, horizontal ? kSpinUpHorz : kSpinUp,
-                     ControlState(disabled, pressed_ == 0, hot_ == 0), up);
-  DrawPartBackground(cls, b, horizontal ? kSpinDownHorz : kSpinDown,
-                     ControlState(disabled, pressed_ == 1, hot_ == 1), down);
-  buffer.Finish();
+  DrawPartBackground(cls, dc, horizontal ? spin_part::kUpHorz : spin_part::kUp,
+                     ControlState(disabled, pressed() == 0, hot() == 0), up);
+  DrawPartBackground(cls, dc, horizontal ? spin_part::kDownHorz : spin_part::kDown,
+                     ControlState(disabled, pressed() == 1, hot() == 1), down);
 }
 
 // ---- Tabs --------------------------------------------------------------------
 
-namespace {
-constexpr int kTabItem = 1, kTabItemLeftEdge = 2, kTabPane = 9;
-}
-
-int SkinTabControl::ItemAt(LPARAM lParam) const {
-  TCHITTESTINFO hit{MousePoint(lParam), 0};
+int SkinTabControl::PartAt(POINT point) const {
+  TCHITTESTINFO hit{point, 0};
   return static_cast<int>(::SendMessageA(hwnd(), TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
 }
 
-bool SkinTabControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!manager()->enabled()) return false;
-  switch (message) {
-    case WM_PAINT:
-      *result = PaintMessage(hwnd(), message, wParam, [this](HDC dc) { Paint(dc); });
-      return true;
-    case WM_ERASEBKGND:
-      *result = 1;
-      return true;
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-      *result = Default();
-      FollowPointer(hwnd(), message, lParam, hot_, nullptr,
-                    [this](LPARAM point) { return ItemAt(point); });
-      return true;
-    default:
-      return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
-  }
-}
-
-void SkinTabControl::Paint(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  PaintBuffer buffer(dc, client);
-  HDC b = buffer.Get();
-  FillSolidRect(b, client, SkinColour(COLOR_BTNFACE));
-  SelectionGuard font(b, FontOf(hwnd()));
+void SkinTabControl::Paint(HDC dc, const RECT& client) {
+  FillSolidRect(dc, client, SkinColour(COLOR_BTNFACE));
+  SelectionGuard font(dc, Font());
   SkinClass& cls = GetSkinClass();
   const int count = static_cast<int>(::SendMessageA(hwnd(), TCM_GETITEMCOUNT, 0, 0));
   const int selected = static_cast<int>(::SendMessageA(hwnd(), TCM_GETCURSEL, 0, 0));
@@ -177,22 +84,22 @@ void SkinTabControl::Paint(HDC dc) {
   RECT pane = client;
   ::SendMessageA(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&pane));
   pane = RECT{client.left, pane.top - 4, client.right, client.bottom};
-  DrawPartBackground(cls, b, kTabPane, 0, pane);
+  DrawPartBackground(cls, dc, tab_part::kPane, kAnyState, pane);
   auto draw_item = [&](int i) {
     RECT item{};
     if (!::SendMessageA(hwnd(), TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item))) return;
     const bool is_selected = i == selected;
     if (is_selected) item = RECT{item.left - 2, item.top - 2, item.right + 2, item.bottom + 1};
-    const int state = TabItemState(disabled, is_selected, focused, hot_ == i);
-    const int part = i == 0 ? kTabItemLeftEdge : kTabItem;
-    DrawPartBackground(cls, b, part, state, item);
+    const int state = TabItemState(disabled, is_selected, focused, hot() == i);
+    const int part = i == 0 ? tab_part::kItemLeftEdge : tab_part::kItem;
+    DrawPartBackground(cls, dc, part, state, item);
     char text[128] = {};
     TCITEMA info{};
     info.mask = TCIF_TEXT;
     info.pszText = text;
     info.cchTextMax = sizeof text;
     ::SendMessageA(hwnd(), TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&info));
-    DrawPartText(b, cls, kTabItem, state, text, item,
+    DrawPartText(dc, cls, tab_part::kItem, state, text, item,
                  DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS,
                  SkinColour(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   };
@@ -200,64 +107,30 @@ void SkinTabControl::Paint(HDC dc) {
     if (i != selected) draw_item(i);
   }
   if (selected >= 0 && selected < count) draw_item(selected);  // over its neighbours
-  buffer.Finish();
 }
 
 // ---- Track bars ----------------------------------------------------------------
 
-namespace {
-constexpr int kTrack = 1, kTrackVert = 2, kThumb = 3, kThumbBottom = 4, kThumbTop = 5,
-              kThumbVert = 6, kThumbLeft = 7, kThumbRight = 8, kTics = 9, kTicsVert = 10;
-}
-
-bool SkinTrackBar::OverThumb(LPARAM lParam) const {
+int SkinTrackBar::PartAt(POINT point) const {
   RECT thumb{};
   ::SendMessageA(hwnd(), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
-  return ::PtInRect(&thumb, MousePoint(lParam)) != 0;
+  return ::PtInRect(&thumb, point) ? kThumbPart : kNoPart;
 }
 
-bool SkinTrackBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!manager()->enabled()) return false;
-  switch (message) {
-    case WM_PAINT:
-      *result = PaintMessage(hwnd(), message, wParam, [this](HDC dc) { Paint(dc); });
-      return true;
-    case WM_ERASEBKGND:
-      *result = 1;
-      return true;
-    case TBM_SETPOS:
-      *result = Default();
-      ::InvalidateRect(hwnd(), nullptr, FALSE);
-      return true;
-    case WM_LBUTTONDOWN:
-      *result = Default();
-      Update(hwnd(), pressed_, true);
-      return true;
-    case WM_LBUTTONUP:
-      *result = Default();
-      Update(hwnd(), pressed_, false);
-      return true;
-    case WM_MOUSEMOVE:
-      *result = Default();
-      if (!hot_) RequestMouseLeave(hwnd());
-      Update(hwnd(), hot_, OverThumb(lParam));
-      if (pressed_) ::InvalidateRect(hwnd(), nullptr, FALSE);  // the thumb follows
-      return true;
-    case WM_MOUSELEAVE:
-      *result = Default();
-      Update(hwnd(), hot_, false);
-      return true;
-    default:
-      return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
-  }
+bool SkinTrackBar::OnControlMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
+  if (message != TBM_SETPOS) return false;
+  *result = Default();
+  Invalidate();
+  return true;
 }
 
-void SkinTrackBar::Paint(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  PaintBuffer buffer(dc, client);
-  HDC b = buffer.Get();
-  ::FillRect(b, &client, ParentBrush(b, WM_CTLCOLORSTATIC));
+void SkinTrackBar::OnPointerMoved(UINT message) {
+  if (message == WM_MOUSEMOVE && pressed() != kNoPart) Invalidate();  // the thumb follows
+}
+
+void SkinTrackBar::Paint(HDC dc, const RECT& client) {
+  using namespace track_bar_part;
+  ::FillRect(dc, &client, ParentBrush(dc, WM_CTLCOLORSTATIC));
   const LONG_PTR style = ::GetWindowLongPtrA(hwnd(), GWL_STYLE);
   const bool vertical = (style & TBS_VERT) != 0;
   SkinClass& cls = GetSkinClass();
@@ -267,7 +140,7 @@ void SkinTrackBar::Paint(HDC dc) {
     // The channel of a vertical bar comes as if the bar lay on its side.
     channel = RECT{channel.top, channel.left, channel.bottom, channel.right};
   }
-  DrawPartBackground(cls, b, vertical ? kTrackVert : kTrack, 1, channel);
+  DrawPartBackground(cls, dc, vertical ? kTrackVert : kTrack, kNormalState, channel);
   RECT thumb{};
   ::SendMessageA(hwnd(), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
   if (!(style & TBS_NOTICKS)) {
@@ -285,7 +158,7 @@ void SkinTrackBar::Paint(HDC dc) {
     for (int pos : at) {
       const RECT tic = vertical ? RECT{thumb.right + 2, pos, thumb.right + 6, pos + 1}
                                 : RECT{pos, thumb.bottom + 2, pos + 1, thumb.bottom + 6};
-      DrawPartBackground(cls, b, vertical ? kTicsVert : kTics, 1, tic);
+      DrawPartBackground(cls, dc, vertical ? kTicsVert : kTics, kNormalState, tic);
     }
   }
   int part = vertical ? kThumbRight : kThumbBottom;
@@ -295,57 +168,28 @@ void SkinTrackBar::Paint(HDC dc) {
     part = vertical ? kThumbLeft : kThumbTop;
   }
   const bool focused = ::GetFocus() == hwnd();
-  DrawPartBackground(
-      cls, b, part, TrackBarThumbState(!::IsWindowEnabled(hwnd()), pressed_, hot_, focused), thumb);
+  const int state = TrackBarThumbState(!::IsWindowEnabled(hwnd()), pressed() != kNoPart,
+                                       hot() != kNoPart, focused);
+  DrawPartBackground(cls, dc, part, state, thumb);
   if (focused && !(::SendMessageA(hwnd(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
-    ::DrawFocusRect(b, &client);
+    ::DrawFocusRect(dc, &client);
   }
-  buffer.Finish();
 }
 
 // ---- Headers ------------------------------------------------------------------------
 
-namespace {
-constexpr int kHeaderItem = 1, kHeaderSortArrow = 4;
-}
-
-int SkinHeader::ItemAt(LPARAM lParam) const {
+int SkinHeader::PartAt(POINT point) const {
   HDHITTESTINFO hit{};
-  hit.pt = MousePoint(lParam);
+  hit.pt = point;
   const int item =
       static_cast<int>(::SendMessageA(hwnd(), HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-  return (hit.flags & HHT_ONHEADER) ? item : -1;
+  return (hit.flags & HHT_ONHEADER) ? item : kNoPart;
 }
 
-bool SkinHeader::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (!manager()->enabled()) return false;
-  switch (message) {
-    case WM_PAINT:
-      *result = PaintMessage(hwnd(), message, wParam, [this](HDC dc) { Paint(dc); });
-      return true;
-    case WM_ERASEBKGND:
-      *result = 1;
-      return true;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-      *result = Default();
-      FollowPointer(hwnd(), message, lParam, hot_, &pressed_,
-                    [this](LPARAM point) { return ItemAt(point); });
-      return true;
-    default:
-      return SkinFrameWindow::OnMessage(message, wParam, lParam, result);
-  }
-}
-
-void SkinHeader::Paint(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  PaintBuffer buffer(dc, client);
-  HDC b = buffer.Get();
-  FillSolidRect(b, client, SkinColour(COLOR_WINDOW));
-  SelectionGuard font(b, FontOf(hwnd()));
+void SkinHeader::Paint(HDC dc, const RECT& client) {
+  using header_part::kItem;
+  FillSolidRect(dc, client, SkinColour(COLOR_WINDOW));
+  SelectionGuard font(dc, Font());
   SkinClass& cls = GetSkinClass();
   const int count = static_cast<int>(::SendMessageA(hwnd(), HDM_GETITEMCOUNT, 0, 0));
   int right = client.left;
@@ -353,36 +197,38 @@ void SkinHeader::Paint(HDC dc) {
     RECT item{};
     if (!::SendMessageA(hwnd(), HDM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item))) continue;
     right = std::max(right, static_cast<int>(item.right));
-    const int state = ControlState(false, pressed_ == i, hot_ == i);
-    DrawPartBackground(cls, b, kHeaderItem, state, item);
+    const int state = ControlState(false, pressed() == i, hot() == i);
+    DrawPartBackground(cls, dc, kItem, state, item);
     char text[128] = {};
     HDITEMA info{};
     info.mask = HDI_TEXT | HDI_FORMAT;
     info.pszText = text;
     info.cchTextMax = sizeof text;
     ::SendMessageA(hwnd(), HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&info));
-    const Rect margins = cls.GetRect(kHeaderItem, state, kTmtContentMargins, Rect{4, 0, 4, 0});
+    const Rect margins = cls.GetRect(kItem, state, kTmtContentMargins, Rect{4, 0, 4, 0});
     RECT box{item.left + margins.left, item.top + margins.top, item.right - margins.right,
              item.bottom - margins.bottom};
     if (info.fmt & (HDF_SORTUP | HDF_SORTDOWN)) {
       Size arrow{9, 5};
-      PartSize(cls, kHeaderSortArrow, 1, arrow);
+      PartSize(cls, header_part::kSortArrow, sort_arrow_state::kSortedUp, arrow);
       const RECT place{box.right - arrow.cx, item.top, box.right, item.bottom};
-      DrawPartBackground(cls, b, kHeaderSortArrow, (info.fmt & HDF_SORTUP) ? 1 : 2, place);
+      DrawPartBackground(
+          cls, dc, header_part::kSortArrow,
+          (info.fmt & HDF_SORTUP) ? sort_arrow_state::kSortedUp : sort_arrow_state::kSortedDown,
+          place);
       box.right = place.left - 4;
     }
     UINT align = DT_LEFT;
     if ((info.fmt & HDF_JUSTIFYMASK) == HDF_CENTER) align = DT_CENTER;
     if ((info.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT) align = DT_RIGHT;
-    DrawPartText(b, cls, kHeaderItem, state, text, box,
+    DrawPartText(dc, cls, kItem, state, text, box,
                  align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX,
                  SkinColour(COLOR_BTNTEXT));
   }
   if (right < client.right) {
-    DrawPartBackground(cls, b, kHeaderItem, 1,
+    DrawPartBackground(cls, dc, kItem, kNormalState,
                        RECT{right, client.top, client.right, client.bottom});
   }
-  buffer.Finish();
 }
 
 // ---- Tool bars and the MDI client -------------------------------------------------

@@ -211,11 +211,10 @@ void SkinFrameWindow::PaintWindowBar(HDC dc, int bar) {
 void SkinFrameWindow::RedrawScrollBar(int bar) {
   if (bar != SB_HORZ && bar != SB_VERT) return;
   if (!manager()->enabled()) return;
-  HDC dc = ::GetWindowDC(hwnd());
-  if (dc == nullptr) return;
+  WholeWindowDc dc(hwnd());
+  if (dc.Get() == nullptr) return;
   RefreshBars(CurrentStyle());
-  PaintWindowBar(dc, bar);
-  ::ReleaseDC(hwnd(), dc);
+  PaintWindowBar(dc.Get(), bar);
 }
 
 void SkinFrameWindow::RedrawScrollBars() {

@@ -1,7 +1,9 @@
 #include "skin/win/frame_window.h"
 
 #include "base/win/convert.h"
+#include "base/win/gdi.h"
 #include "framework/win/current_message.h"
+#include "skin/part_ids.h"
 #include "skin/property_ids.h"
 #include "skin/win/api_hooks.h"
 #include "skin/win/scroll_bar_paint.h"
@@ -16,7 +18,7 @@ constexpr int kBars[] = {SB_HORZ, SB_VERT};
 
 }  // namespace
 
-SkinFrameWindow::SkinFrameWindow(int dialog_kind, const char* skin_class)
+SkinFrameWindow::SkinFrameWindow(FrameKind dialog_kind, const char* skin_class)
     : SkinWindow(skin_class), dialogKind_(dialog_kind) {}
 
 WindowStyle SkinFrameWindow::CurrentStyle() const {
@@ -71,7 +73,7 @@ bool SkinFrameWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_CTLCOLORSTATIC:
       return OnCtlColor(message, wParam, lParam, result);
     case WM_ERASEBKGND:
-      if (dialogKind_ != 6) return false;
+      if (dialogKind_ != kChildDialogFrame) return false;
       {
         RECT client{};
         ::GetClientRect(hwnd(), &client);
@@ -189,17 +191,20 @@ void SkinFrameWindow::UpdateShapeFor(Size size) {
   const int top = FrameBorders(style, Metrics()).top;
   const CaptionShape& shape = CaptionShapeFor(top, style.IsToolWindow());
   const std::vector<Rect> cuts = CaptionCutouts(shape, size.cx);
-  HRGN region = nullptr;
+  UniqueRegion region;
   if (!cuts.empty()) {
-    region = ::CreateRectRgn(0, 0, size.cx, size.cy);
+    region.Reset(::CreateRectRgn(0, 0, size.cx, size.cy));
     for (const Rect& cut : cuts) {
-      UniqueGdiObject piece(::CreateRectRgn(cut.left, cut.top, cut.right, cut.bottom));
-      ::CombineRgn(region, region, static_cast<HRGN>(piece.Get()), RGN_DIFF);
+      UniqueRegion piece(::CreateRectRgn(cut.left, cut.top, cut.right, cut.bottom));
+      ::CombineRgn(region.Get(), region.Get(), piece.Get(), RGN_DIFF);
     }
   }
-  // The window owns the region from here on.
-  if (region != nullptr || hasShape_) ::SetWindowRgn(hwnd(), region, ::IsWindowVisible(hwnd()));
-  hasShape_ = region != nullptr;
+  const bool shaped = region.Valid();
+  if (shaped || hasShape_) {
+    // Once set, the region is the window's: the system deletes it.
+    if (::SetWindowRgn(hwnd(), region.Get(), ::IsWindowVisible(hwnd()))) region.Release();
+  }
+  hasShape_ = shaped;
   shapeSize_ = size;
 }
 
@@ -215,20 +220,18 @@ const CaptionShape& SkinFrameWindow::CaptionShapeFor(int top_border, bool tool_w
 // ---- Painting ---------------------------------------------------------------
 
 void SkinFrameWindow::OnNcPaint() {
-  HDC dc = ::GetWindowDC(hwnd());
-  if (dc == nullptr) return;
-  PaintNonClient(dc);
-  ::ReleaseDC(hwnd(), dc);
+  WholeWindowDc dc(hwnd());
+  if (dc.Get() == nullptr) return;
+  PaintNonClient(dc.Get());
 }
 
 void SkinFrameWindow::RepaintFrame() {
-  HDC dc = ::GetWindowDC(hwnd());
-  if (dc == nullptr) return;
+  WholeWindowDc dc(hwnd());
+  if (dc.Get() == nullptr) return;
   const WindowStyle style = CurrentStyle();
   const Size size = WindowSize();
   RefreshCaptionButtons(style, size);
-  PaintFrame(dc, size, style, Metrics());
-  ::ReleaseDC(hwnd(), dc);
+  PaintFrame(dc.Get(), size, style, Metrics());
 }
 
 void SkinFrameWindow::PaintNonClient(HDC dc) {
@@ -316,8 +319,8 @@ void SkinFrameWindow::OnSkinChanged(bool was_enabled, bool enabled) {
 bool SkinFrameWindow::OnCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   // Only a dialog's children take the skin's colours, and only where the
   // dialog's own code leaves them; a dialog inside a tab always does.
-  if (dialogKind_ == 1) return false;
-  if (dialogKind_ == 2) {
+  if (dialogKind_ == kWindowFrame) return false;
+  if (dialogKind_ == kDialogFrame) {
     // A dialog procedure of the other character set comes as a handle that
     // only CallWindowProc can call.
     const auto proc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd(), DWLP_DLGPROC));
@@ -336,7 +339,7 @@ bool SkinFrameWindow::OnCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRE
     *result = reinterpret_cast<LRESULT>(metrics().BrushOf(COLOR_WINDOW));
     return true;
   }
-  HBRUSH brush = dialogKind_ == 6 ? ChildDialogBrush() : metrics().face_brush.Get();
+  HBRUSH brush = dialogKind_ == kChildDialogFrame ? ChildDialogBrush() : metrics().face_brush.Get();
   GrayCtlColor(dc, reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX, brush, 0);
   *result = reinterpret_cast<LRESULT>(brush);
   return true;
@@ -346,7 +349,7 @@ HBRUSH SkinFrameWindow::ChildDialogBrush() const {
   SkinMetrics& m = manager()->metrics();
   if (!m.child_dialog_brush) {
     SkinClass& tab = GetSkinClassNamed("TAB");
-    const std::string name(tab.GetString(kTabBody, 0, kTmtStockImageFile, ""));
+    const std::string name(tab.GetString(tab_part::kBody, kAnyState, kTmtStockImageFile, ""));
     const SkinImage* image = name.empty() ? nullptr : tab.GetImage(name);
     if (image != nullptr) {
       m.child_dialog_brush.Reset(::CreatePatternBrush(static_cast<HBITMAP>(image->handle())));

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "skin/attach_table.h"
 #include "skin/frame_geometry.h"
 #include "skin/frame_shape.h"
 #include "skin/scroll_bar_geometry.h"
@@ -24,11 +25,9 @@ struct SkinMetrics;
 
 class SkinFrameWindow : public SkinWindow {
  public:
-  // `dialog_kind`: 1 a generic window, 2 a dialog, 6 a dialog that is a
-  // child control (a page inside a tab control).
-  explicit SkinFrameWindow(int dialog_kind = 1, const char* skin_class = "WINDOW");
+  explicit SkinFrameWindow(FrameKind dialog_kind = kWindowFrame, const char* skin_class = "WINDOW");
 
-  int dialog_kind() const { return dialogKind_; }
+  FrameKind dialog_kind() const { return dialogKind_; }
 
   void OnSkinChanged(bool was_enabled, bool enabled) override;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -41,8 +40,6 @@ class SkinFrameWindow : public SkinWindow {
   static constexpr UINT_PTR kHoverTimer = 2763;
   // The shortest thumb of a scroll bar.
   static constexpr int kMinThumb = 8;
-  // TAB part BODY, whose stock image backs a dialog inside a tab.
-  static constexpr int kTabBody = 10;
 
   HWND hwnd() const { return GetSafeHwnd(); }
   WindowStyle CurrentStyle() const;
@@ -126,7 +123,7 @@ class SkinFrameWindow : public SkinWindow {
   bool BarEnabled(int bar) const;
   void TrackWindowBar(int bar, ScrollElement element, Point start);
 
-  int dialogKind_;
+  FrameKind dialogKind_;
   bool active_ = false;  // until WM_NCACTIVATE says otherwise
   bool ncPaintSuppressed_ = false;
   Size shapeSize_;

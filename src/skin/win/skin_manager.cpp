@@ -21,16 +21,15 @@ constexpr int kClassNameLength = 50;
 
 DWORD ReadCommonControlsVersion() {
   DWORD version = 0x40000;  // a library without DllGetVersion
-  HMODULE library = ::LoadLibraryA("COMCTL32.DLL");
-  if (library == nullptr) return version;
+  UniqueModule library(::LoadLibraryA("COMCTL32.DLL"));
+  if (!library) return version;
   using GetVersion = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
-  auto get = FunctionCast<GetVersion>(::GetProcAddress(library, "DllGetVersion"));
+  auto get = FunctionCast<GetVersion>(::GetProcAddress(library.Get(), "DllGetVersion"));
   DLLVERSIONINFO info{};
   info.cbSize = sizeof info;
   if (get != nullptr && SUCCEEDED(get(&info))) {
     version = info.dwMajorVersion << 16 | (info.dwMinorVersion & 0xFFFF);
   }
-  ::FreeLibrary(library);
   return version;
 }
 
@@ -61,6 +60,11 @@ struct Held {
 
 }  // namespace
 
+void WinEventHookTraits::Close(Type h) {
+  using Unhook = BOOL(WINAPI*)(HWINEVENTHOOK);
+  if (auto unhook = User32Export<Unhook>("UnhookWinEvent")) unhook(h);
+}
+
 SkinMetrics::SkinMetrics() {
   for (Colour& colour : colours) colour = kNoSkinColour;
 }
@@ -87,14 +91,15 @@ SkinManager* SkinManager::Existing() { return g_manager; }
 
 SkinManager::SkinManager() : file_(this), previous_(g_manager) {
   g_manager = this;
-  cbtHook_ = ::SetWindowsHookExA(WH_CBT, &SkinManager::CbtProc, nullptr, ::GetCurrentThreadId());
+  cbtHook_.Reset(
+      ::SetWindowsHookExA(WH_CBT, &SkinManager::CbtProc, nullptr, ::GetCurrentThreadId()));
   commonControlsVersion_ = ReadCommonControlsVersion();
   oldWindows_ = IsOldWindows();
   using SetHook = HWINEVENTHOOK(WINAPI*)(DWORD, DWORD, HMODULE, WINEVENTPROC, DWORD, DWORD, DWORD);
   if (auto set_hook = User32Export<SetHook>("SetWinEventHook")) {
-    winEventHook_ =
-        set_hook(kEventObjectReorder, kEventObjectReorder, nullptr, &SkinManager::WinEventProc,
-                 ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    winEventHook_.Reset(set_hook(kEventObjectReorder, kEventObjectReorder, nullptr,
+                                 &SkinManager::WinEventProc, ::GetCurrentProcessId(), 0,
+                                 WINEVENT_OUTOFCONTEXT));
   }
 }
 
@@ -109,12 +114,10 @@ SkinManager::~SkinManager() {
     window->DetachFromWindow();
     window->Release();
   }
-  if (cbtHook_ != nullptr) ::UnhookWindowsHookEx(cbtHook_);
+  // The hooks go before the manager stops being the one they serve.
+  cbtHook_.Reset();
   if (previous_ == nullptr) ApiHookTable::Get().Remove();
-  using Unhook = BOOL(WINAPI*)(HWINEVENTHOOK);
-  if (winEventHook_ != nullptr) {
-    if (auto unhook = User32Export<Unhook>("UnhookWinEvent")) unhook(winEventHook_);
-  }
+  winEventHook_.Reset();
   g_manager = previous_;
 }
 
@@ -341,7 +344,7 @@ void SkinManager::RefreshMetrics() {
 LRESULT CALLBACK SkinManager::CbtProc(int code, WPARAM wParam, LPARAM lParam) {
   SkinManager* manager = g_manager;
   const LRESULT result =
-      ::CallNextHookEx(manager ? manager->cbtHook_ : nullptr, code, wParam, lParam);
+      ::CallNextHookEx(manager ? manager->cbtHook_.Get() : nullptr, code, wParam, lParam);
   if (code != HCBT_CREATEWND || manager == nullptr || !manager->attachNewWindows_) return result;
   const auto hwnd = reinterpret_cast<HWND>(wParam);
   char name[kClassNameLength + 1] = {};

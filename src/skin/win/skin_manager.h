@@ -26,6 +26,15 @@ namespace blanquet {
 
 class SkinWindow;
 
+// A hook set with SetWinEventHook, removed with UnhookWinEvent (both looked
+// up in USER32 at run time: the oldest systems have neither).
+struct WinEventHookTraits {
+  using Type = HWINEVENTHOOK;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type h);
+};
+using UniqueWinEventHook = UniqueResource<WinEventHookTraits>;
+
 // What a loaded skin applies.
 using SkinApplyOptions = unsigned;
 constexpr SkinApplyOptions kApplyMetrics = 1;  // caption and scroll bar sizes, caption fonts
@@ -155,8 +164,8 @@ class SkinManager : public SkinOwner {
   std::unique_ptr<SkinSchema> schema_;
   SkinMetrics metrics_;
   SkinResourceFile file_;
-  HHOOK cbtHook_ = nullptr;
-  HWINEVENTHOOK winEventHook_ = nullptr;
+  UniqueWindowsHook cbtHook_;
+  UniqueWinEventHook winEventHook_;
   std::unordered_map<HWND, SkinWindow*> windows_;
   std::vector<std::unique_ptr<ColorFilter>> filters_;
   SkinManager* previous_ = nullptr;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/win/gdi.h"
 #include "skin/frame_geometry.h"
 #include "skin/scroll_bar_geometry.h"
 #include "skin/win/controls.h"
@@ -784,6 +785,61 @@ TEST_F(Gallery, WindowScrollBarsScrollAndTrackTheirThumb) {
   EXPECT_EQ(notes_[notes_.size() - 2].code, SB_THUMBPOSITION);
   EXPECT_EQ(notes_.back().code, SB_ENDSCROLL);
   EXPECT_EQ(::GetScrollPos(popup, SB_VERT), tracks.back().position);
+}
+
+// ---- The buffered controls -----------------------------------------------------
+
+// The controls on SkinBufferedControl, by gallery id.
+constexpr struct {
+  int id;
+  const char* what;
+} kBufferedControls[] = {
+    {IDC_SPIN, "up-down"},  {IDC_TAB, "tab"},           {IDC_TRACKBAR, "track bar"},
+    {IDC_HEADER, "header"}, {IDC_PROGRESS, "progress"}, {IDC_COMBO_LIST, "combo box"},
+};
+
+// The client area of `hwnd` as `message` draws it into a memory context
+// given in its first parameter, as 32-bit pixels.
+std::vector<std::uint32_t> DrawnBy(HWND hwnd, UINT message, LPARAM lParam) {
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  BitmapDc dc(bitmap.Get());
+  if (!dc.Valid()) return {};
+  FillSolidRect(dc.Get(), client, RGB(255, 0, 255));
+  ::SendMessageA(hwnd, message, reinterpret_cast<WPARAM>(dc.Get()), lParam);
+  ::GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  return std::vector<std::uint32_t>(pixels, pixels + client.right * client.bottom);
+}
+
+TEST_F(Gallery, PrintClientDrawsEachBufferedControlAsPaintDoes) {
+  ::SendMessageA(Item(IDC_PROGRESS), PBM_SETPOS, 50, 0);
+  for (const auto& control : kBufferedControls) {
+    HWND hwnd = Item(control.id);
+    const std::vector<std::uint32_t> painted = DrawnBy(hwnd, WM_PAINT, 0);
+    ASSERT_FALSE(painted.empty()) << control.what;
+    EXPECT_TRUE(painted == DrawnBy(hwnd, WM_PRINTCLIENT, PRF_CLIENT)) << control.what;
+  }
+}
+
+TEST_F(Gallery, BufferedControlsLeaveTheFramesTimersToTheFrame) {
+  // The frame kills its size refresh timer when it fires; a control that
+  // kept the timer for itself would leave it running.
+  for (const auto& control : kBufferedControls) {
+    HWND hwnd = Item(control.id);
+    ASSERT_NE(::SetTimer(hwnd, kFrameRefreshTimer, 1, nullptr), 0u) << control.what;
+    Settle(60);
+    EXPECT_FALSE(::KillTimer(hwnd, kFrameRefreshTimer)) << control.what;
+  }
 }
 
 // Last: the skin goes (a file that is not there) and comes back.
