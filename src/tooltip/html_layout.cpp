@@ -1024,9 +1024,10 @@ Size HtmlLayout::Pass::DrawTable(const HtmlStretch& table, Point origin, int are
   if (tableStyle.backgroundEffect == kEffectTransparent && image.origin != ImageOrigin::kNone) {
     device_.TileImage(rect, image);
   } else if (tableStyle.backgroundEffect != kEffectTransparent) {
-    device_.FillEffect(rect, tableStyle.backgroundEffect, tableStyle.backgroundColour,
-                       tableStyle.backgroundMiddleColour, tableStyle.backgroundEndColour,
-                       kTableGranularity, 0);
+    device_.FillEffect(
+        rect, BackgroundFill{tableStyle.backgroundEffect, tableStyle.backgroundColour,
+                             tableStyle.backgroundMiddleColour, tableStyle.backgroundEndColour,
+                             kTableGranularity, 0});
   }
   if (tableStyle.borderWidth > 0) {
     device_.DrawFrame(rect, tableStyle.borderColourLight, tableStyle.borderColourDark,
@@ -1069,9 +1070,9 @@ Size HtmlLayout::Pass::DrawTable(const HtmlStretch& table, Point origin, int are
 void HtmlLayout::Pass::DrawCell(const Rect& box, const TableCellRecord& cell,
                                 std::string_view content, int depth) {
   if (style_.backgroundEffect != kEffectTransparent) {
-    device_.FillEffect(box, style_.backgroundEffect, style_.backgroundColour,
-                       style_.backgroundMiddleColour, style_.backgroundEndColour, kTableGranularity,
-                       0);
+    device_.FillEffect(box, BackgroundFill{style_.backgroundEffect, style_.backgroundColour,
+                                           style_.backgroundMiddleColour,
+                                           style_.backgroundEndColour, kTableGranularity, 0});
   }
   // Sunken: dark above and left, light below and right.
   if (style_.borderStyle != BorderStyle::kNone) {
