@@ -10,6 +10,7 @@
 
 #include "recording_device.h"
 #include "tooltip/html_markup.h"
+#include "tooltip/html_text_flow.h"
 #include "tooltip/pixels.h"
 
 namespace blanquet {
