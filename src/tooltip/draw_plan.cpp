@@ -43,10 +43,13 @@ std::vector<SolidFill> GradientBands(const Rect& rect, Colour begin, Colour end,
   return bands;
 }
 
-std::vector<SolidFill> EffectFills(int effect, const Rect& rect, Colour begin, Colour middle,
-                                   Colour end) {
+std::vector<SolidFill> EffectFills(const BackgroundFill& fill, const Rect& rect) {
   std::vector<SolidFill> fills;
+  const int effect = fill.effect;
   if (rect.IsEmpty() || effect == kEffectTransparent || IsTextureEffect(effect)) return fills;
+  const Colour begin = fill.begin;
+  const Colour middle = fill.middle;
+  const Colour end = fill.end;
 
   const int midX = static_cast<int>(rect.left + (std::int64_t(rect.right) - rect.left) / 2);
   const int midY = static_cast<int>(rect.top + (std::int64_t(rect.bottom) - rect.top) / 2);

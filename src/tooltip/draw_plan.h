@@ -23,8 +23,7 @@ std::vector<SolidFill> GradientBands(const Rect& rect, Colour begin, Colour end,
 // The fills of a background effect that is not a texture: the begin colour
 // for "solid" and any unknown code, the gradients of 1..6 (halves split at
 // the middle), nothing for "transparent" or a texture (7..15).
-std::vector<SolidFill> EffectFills(int effect, const Rect& rect, Colour begin, Colour middle,
-                                   Colour end);
+std::vector<SolidFill> EffectFills(const BackgroundFill& fill, const Rect& rect);
 
 // Copies of a block laid in a grid from the top left of `area`; the last
 // copies in each direction are cut to the area. Calls `tile` with each

@@ -1,9 +1,11 @@
 // The background effect codes of the draw manager, with the names the
-// markup gives them.
+// markup gives them, and a fill by one of them with its colours.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "base/geometry.h"
 
 namespace blanquet {
 
@@ -26,6 +28,19 @@ enum BackgroundEffect : int {
   kEffectSoftBump = 13,
   kEffectHardBump = 14,
   kEffectMetal = 15,
+};
+
+// An area filled by a background effect: the gradients run from the begin
+// colour through the middle one to the end colour; the textures (7..15)
+// take a palette of the three, `granularity` 0..255 as their noise
+// amplitude and the palette tinted `tintPercent` toward the begin colour.
+struct BackgroundFill {
+  int effect = kEffectSolid;
+  Colour begin = 0;
+  Colour middle = 0;
+  Colour end = 0;
+  int granularity = 0;
+  int tintPercent = 0;
 };
 
 struct BackgroundEffectName {

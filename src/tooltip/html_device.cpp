@@ -1,6 +1,19 @@
 #include "tooltip/html_device.h"
 
+#include <algorithm>
+
 namespace blanquet {
+
+FontDescription FontDescriptionOf(const TextStyle& style) {
+  FontDescription font;
+  font.size = std::clamp(style.fontSize, 1, kMaxFontSize);
+  font.weight = std::clamp(style.fontWeight, 0, 1000);
+  font.italic = style.italic;
+  font.underline = style.underline;
+  font.strikeout = style.strikeout;
+  font.family = style.fontFamily;
+  return font;
+}
 
 int FixedHtmlDevice::TextWidth(std::string_view text) {
   return static_cast<int>(text.size()) * CharWidth();

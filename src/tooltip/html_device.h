@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "tooltip/effects.h"
 #include "tooltip/style_values.h"
 #include "tooltip/text_style.h"
 
@@ -96,8 +97,7 @@ class HtmlDevice : public StyleMetrics {
   // A solid line `thickness` wide along the points.
   virtual void DrawRule(Point from, Point to, Colour colour, int thickness) = 0;
   virtual void DrawImage(const ImageSource& source, const ImageDrawing& drawing) = 0;
-  virtual void FillEffect(const Rect& rect, int effect, Colour begin, Colour middle, Colour end,
-                          int granularity, int tintPercent) = 0;
+  virtual void FillEffect(const Rect& rect, const BackgroundFill& fill) = 0;
   // Tiles the bitmap over the rectangle; false when it cannot be loaded.
   virtual bool TileImage(const Rect& rect, const ImageSource& source) = 0;
   virtual void DrawFrame(const Rect& rect, Colour topLeft, Colour bottomRight,
@@ -135,7 +135,7 @@ class FixedHtmlDevice : public HtmlDevice {
   void FillRect(const Rect&, Colour) override {}
   void DrawRule(Point, Point, Colour, int) override {}
   void DrawImage(const ImageSource&, const ImageDrawing&) override {}
-  void FillEffect(const Rect&, int, Colour, Colour, Colour, int, int) override {}
+  void FillEffect(const Rect&, const BackgroundFill&) override {}
   bool TileImage(const Rect&, const ImageSource& source) override;
   void DrawFrame(const Rect&, Colour, Colour, BorderStyle, int) override {}
 

@@ -1,9 +1,15 @@
-// The HTML drawer's layout, apart from any device: it prepares a tip's text,
-// runs the measure pass once (line records, table geometry, animation
-// records, the size) and the draw pass as often as the tip is painted
-// (positions, drawing through the device, hyperlink areas). Both passes run
-// the same walk over the text, so the draw pass cuts lines exactly where
-// the measure pass did.
+// The HTML drawer's layout, apart from any device: it prepares a tip's text
+// and measures it once, and draws it as often as the tip is painted. Its
+// parts:
+//   html_measure.h       the measuring walk: style stack, links, content;
+//   html_text_flow.h     text stretches set in lines;
+//   html_inline_tags.h   what the inline tags do to the style or place;
+//   html_table_layout.h  tables measured;
+//   html_display_list.h  what the measuring leaves for drawing;
+//   html_replay.h        the drawing walk, which replays it into an area.
+// Drawing reads no markup: it cannot cut a line elsewhere than measuring
+// did. A hovered link may take another style, so drawing with a link
+// hovered walks the text again for that link, once until the hover moves.
 //
 // CTipHtmlDrawer (tooltip/win/html_drawer.h) is this layout on a device
 // context; tests and the fuzzer run it on a FixedHtmlDevice.
@@ -17,8 +23,6 @@
 // proportion to the text times the table depth.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,69 +30,14 @@
 
 #include "base/geometry.h"
 #include "tooltip/html_device.h"
+#include "tooltip/html_display_list.h"
+#include "tooltip/html_inline_tags.h"
+#include "tooltip/html_measure.h"
+#include "tooltip/html_replay.h"
 #include "tooltip/style_sheet.h"
 #include "tooltip/style_values.h"
-#include "tooltip/table_grid.h"
-#include "tooltip/text_style.h"
 
 namespace blanquet {
-
-constexpr std::size_t kMaxHtmlText = 16384;
-constexpr int kMaxTableDepth = 8;
-constexpr int kMaxImageSide = 2048;    // drawn width or height of an image
-constexpr int kMaxTableLength = 4096;  // padding, spacing, borders, requested cell sizes
-constexpr int kMaxRuleThickness = 256;
-
-// One output line, as the measure pass found it.
-struct HtmlLine {
-  int width = 0;         // without the blanks ending a wrapped line
-  int ascent = 0;        // largest ascent (an empty line: the font's height)
-  int descent = 0;       // largest descent
-  int percentRules = 0;  // the percentages of the area width its rules take
-  HorizontalAlign align = HorizontalAlign::kLeft;
-  int blanks = 0;        // the blanks justification may widen
-  bool wrapped = false;  // ended by automatic wrapping, not by a break
-};
-
-struct LinkArea {
-  Rect rect;
-  LinkKind kind = LinkKind::kNone;
-  int number = 0;
-  std::string target;
-};
-
-struct AnimationRecord {
-  int frame = 0;
-  int frames = 0;
-  int tick = 0;
-  int speed = 0;
-};
-
-// The shadow of images with the "s" style letter.
-struct ImageShadowSettings {
-  int dx = 4;
-  int dy = 4;
-  int depthX = 7;
-  int depthY = 7;
-  int darkness = 50;
-  Colour colour = Rgb(128, 128, 128);
-  bool blurred = true;
-};
-
-struct TableCellRecord {
-  bool placed = false;  // false: beyond the last column a table may have
-  GridCell grid;
-  Size content;  // at least the requested width
-};
-
-// A table's geometry from the measure pass, read back by the draw pass.
-struct TableRecord {
-  std::vector<int> columnWidths;
-  std::vector<int> rowHeights;
-  std::vector<bool> fixedColumns;
-  std::vector<TableCellRecord> cells;  // every cell of the text, in order
-  Size size;
-};
 
 // What moving the cursor over the drawn tip changed.
 struct LinkHover {
@@ -96,19 +45,6 @@ struct LinkHover {
   int hovered = -2;         // the link now hovered, -2 for none
   bool overTarget = false;  // the cursor is on a link with a target
 };
-
-// Where a line of the text may be cut: the piece to take ends at `take`
-// (exclusive, trailing blanks left out) and the rest resumes at `resume`.
-struct RunCut {
-  std::size_t take = 0;
-  std::size_t resume = 0;
-};
-// Cuts text[from ..] to fit `space` pixels, with extents[i] the width of
-// text[0 .. i]: the longest prefix ending at a break character (" -.,!:;)}]?",
-// included) that fits; on an empty line, else the longest prefix of at
-// least one character that fits; else nothing (take = resume = from).
-RunCut CutRun(std::string_view text, const std::vector<int>& extents, std::size_t from,
-              std::int64_t space, bool lineEmpty);
 
 // The command line that opens a hyperlink's target with a browser, from the
 // browser's registered command: cut at its "%1" placeholder (or at the
@@ -118,16 +54,13 @@ RunCut CutRun(std::string_view text, const std::vector<int>& extents, std::size_
 // holds a double quote and so could not be passed as one argument.
 std::string BrowserCommandLine(std::string_view command, std::string_view target);
 
-// A table's background image text: "idres:N" or "file:path", more than 5
-// characters; origin kNone for anything else.
-ImageSource ParseBackgroundImage(std::string_view text);
-
 class HtmlLayout {
  public:
   static constexpr int kNoLink = -2;
 
   explicit HtmlLayout(ColourNames colours = ColourNames()) : colours_(std::move(colours)) {}
 
+  // The settings are read when the text is measured: set them before.
   void SetStyleSheet(const char* text) { sheet_.SetStyleSheet(text); }
   const StyleSheet& Sheet() const { return sheet_; }
   const ColourNames& Colours() const { return colours_; }
@@ -147,8 +80,8 @@ class HtmlLayout {
   void Draw(HtmlDevice& device, const Rect& area);
   const std::string& Text() const { return text_; }
 
-  const std::vector<HtmlLine>& Lines() const { return lines_; }
-  const std::vector<TableRecord>& Tables() const { return tables_; }
+  const std::vector<HtmlLine>& Lines() const { return measured_.lines; }
+  const std::vector<TableRecord>& Tables() const { return measured_.tables; }
   const std::vector<AnimationRecord>& Animations() const { return animations_; }
   const std::vector<LinkArea>& Links() const { return links_; }
 
@@ -161,8 +94,12 @@ class HtmlLayout {
   bool AdvanceAnimations();
 
  private:
-  class Pass;
-  class TextFlow;
+  HtmlMeasureSettings Settings(int hoveredLink) const {
+    return HtmlMeasureSettings{sheet_, colours_, maxWidth_, tabWidth_, shadow_, hoveredLink};
+  }
+  // The list to draw: the measured one, or the one walked for the hovered
+  // link.
+  const HtmlDisplayList& ListToDraw(HtmlDevice& device);
 
   ColourNames colours_;
   StyleSheet sheet_;
@@ -171,8 +108,9 @@ class HtmlLayout {
   ImageShadowSettings shadow_;
 
   std::string text_;
-  std::vector<HtmlLine> lines_;
-  std::vector<TableRecord> tables_;
+  HtmlDisplayList measured_;
+  HtmlDisplayList hoverList_;
+  int hoverListLink_ = kNoLink;  // the hovered link hoverList_ was walked for
   std::vector<AnimationRecord> animations_;
   std::vector<LinkArea> links_;
   int hovered_ = kNoLink;

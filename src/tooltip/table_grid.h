@@ -2,7 +2,8 @@
 // the grid, column widths and row heights from the cells' full sizes, the
 // table's size, the spare width given to the columns, and the pixel
 // positions of the grid lines. No text and no device here: the table layout
-// (tooltip/html_layout.cpp) measures the cells and hands their sizes in.
+// (tooltip/html_table_layout.cpp) measures the cells and hands their sizes
+// in, and the drawing walk (tooltip/html_replay.cpp) places them.
 #pragma once
 
 #include <cstdint>

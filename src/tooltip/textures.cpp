@@ -37,13 +37,14 @@ Wide RandomUpTo(TextureRandom& random, Wide scale) {
 
 }  // namespace
 
-bool BuildTexture(CPaletteDib& dib, int effect, int width, int height, Colour begin, Colour middle,
-                  Colour end, int granularity, int tintPercent, TextureRandom& random) {
+bool BuildTexture(CPaletteDib& dib, const BackgroundFill& texture, int width, int height,
+                  TextureRandom& random) {
+  const int effect = texture.effect;
   if (!IsTextureEffect(effect) || !dib.Create(width, height, 8)) return false;
-  BuildPalette(dib, begin, middle, end);
-  dib.TintPalette(begin, tintPercent);
+  BuildPalette(dib, texture.begin, texture.middle, texture.end);
+  dib.TintPalette(texture.begin, texture.tintPercent);
 
-  const Wide A = std::clamp(granularity, 0, 255);
+  const Wide A = std::clamp(texture.granularity, 0, 255);
   const Wide w = width;
   const Wide h = height;
   const Wide R = 255 - 2 * A;

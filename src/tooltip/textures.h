@@ -27,11 +27,10 @@ class TextureRandom {
 
 constexpr bool IsTextureEffect(int effect) { return effect >= 7 && effect <= 15; }
 
-// Builds the texture of `effect` (7..15) of the given size into `dib`:
-// palette, tint toward the begin colour, pixels. `granularity` 0..255 is the
-// noise amplitude. False, with nothing to paint, for an empty size or
-// another effect.
-bool BuildTexture(CPaletteDib& dib, int effect, int width, int height, Colour begin, Colour middle,
-                  Colour end, int granularity, int tintPercent, TextureRandom& random);
+// Builds the texture of `texture`'s effect (7..15) of the given size into
+// `dib`: palette, tint toward the begin colour, pixels. False, with nothing
+// to paint, for an empty size or another effect.
+bool BuildTexture(CPaletteDib& dib, const BackgroundFill& texture, int width, int height,
+                  TextureRandom& random);
 
 }  // namespace blanquet

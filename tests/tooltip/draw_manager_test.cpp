@@ -43,8 +43,7 @@ class DrawManagerTest : public ::testing::Test {
     Fill(kWhite);
   }
   void Fill(COLORREF colour) {
-    manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectSolid, RECT{0, 0, 64, 64}, colour, 0, 0, 0,
-                                   0);
+    manager_.PaintBackgroundEffect(canvas_.Dc(), RECT{0, 0, 64, 64}, {kEffectSolid, colour});
   }
   COLORREF At(int x, int y) const { return ColourAt(canvas_, x, y); }
   // Whether every pixel of the rectangle is `colour`.
@@ -63,12 +62,12 @@ class DrawManagerTest : public ::testing::Test {
 
 TEST_F(DrawManagerTest, SolidTransparentAndUnknownEffects) {
   const RECT area{8, 8, 24, 24};
-  manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectSolid, area, RGB(1, 2, 3), 0, 0, 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), area, {kEffectSolid, RGB(1, 2, 3)});
   EXPECT_TRUE(AllOf(area, RGB(1, 2, 3)));
   EXPECT_EQ(At(7, 7), kWhite);
-  manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectTransparent, area, RGB(9, 9, 9), 0, 0, 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), area, {kEffectTransparent, RGB(9, 9, 9)});
   EXPECT_TRUE(AllOf(area, RGB(1, 2, 3)));
-  manager_.PaintBackgroundEffect(canvas_.Dc(), 42, area, RGB(9, 9, 9), 0, 0, 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), area, {42, RGB(9, 9, 9)});
   EXPECT_TRUE(AllOf(area, RGB(9, 9, 9)));
 }
 
@@ -76,8 +75,8 @@ TEST_F(DrawManagerTest, GradientBandsReachTheDevice) {
   const RECT area{0, 0, 64, 10};
   manager_.PaintGradient(canvas_.Dc(), area, RGB(0, 0, 0), RGB(0, 0, 255), true);
   for (int x = 0; x < 64; ++x) EXPECT_EQ(At(x, 5), RGB(0, 0, 255 * x / 64)) << x;
-  manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectVCGradient, RECT{0, 0, 64, 64},
-                                 RGB(200, 0, 0), 0, RGB(0, 0, 200), 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), RECT{0, 0, 64, 64},
+                                 {kEffectVCGradient, RGB(200, 0, 0), 0, RGB(0, 0, 200)});
   // 32 rows a half: each row takes the second of its two bands, so the top
   // row is band 1, and the lower half runs back from the end colour.
   EXPECT_EQ(At(10, 0), RGB(196, 0, 3));
@@ -90,22 +89,23 @@ TEST_F(DrawManagerTest, TexturesArePaintedThroughThePalette) {
   const COLORREF begin = RGB(255, 0, 0), middle = RGB(0, 255, 0), end = RGB(0, 0, 255);
   // Granularity 0: noise is the middle of the palette everywhere.
   const RECT area{10, 20, 40, 30};
-  manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectNoise, area, begin, middle, end, 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), area, {kEffectNoise, begin, middle, end});
   EXPECT_TRUE(AllOf(area, RGB(1, 253, 0)));
   EXPECT_EQ(At(9, 20), kWhite);
   EXPECT_EQ(At(40, 29), kWhite);
 
   // "hshade": the bottom row is the end colour, the top row nearly the begin one.
-  manager_.PaintBackgroundEffect(canvas_.Dc(), kEffectHShade, RECT{0, 0, 64, 64}, begin, middle,
-                                 end, 0, 0);
+  manager_.PaintBackgroundEffect(canvas_.Dc(), RECT{0, 0, 64, 64},
+                                 {kEffectHShade, begin, middle, end});
   EXPECT_EQ(At(5, 63), end);
   EXPECT_EQ(At(5, 0), RGB(247, 7, 0));  // palette entry 251
 
   // Every texture fills its whole area.
   for (int effect = kEffectNoise; effect <= kEffectMetal; ++effect) {
     Fill(kMagenta);
-    manager_.PaintBackgroundEffect(canvas_.Dc(), effect, RECT{0, 0, 64, 64}, RGB(250, 250, 250),
-                                   RGB(128, 128, 128), RGB(10, 10, 10), 5, 5);
+    manager_.PaintBackgroundEffect(
+        canvas_.Dc(), RECT{0, 0, 64, 64},
+        {effect, RGB(250, 250, 250), RGB(128, 128, 128), RGB(10, 10, 10), 5, 5});
     int untouched = 0;
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) untouched += At(x, y) == kMagenta;
@@ -117,8 +117,7 @@ TEST_F(DrawManagerTest, TexturesArePaintedThroughThePalette) {
 TEST_F(DrawManagerTest, OpacityOfAHundredOrMoreIsACopy) {
   Dib32 source(64, 64);
   ASSERT_TRUE(source.Valid());
-  manager_.PaintBackgroundEffect(source.Dc(), kEffectSolid, RECT{0, 0, 64, 64}, RGB(0, 0, 0), 0, 0,
-                                 0, 0);
+  manager_.PaintBackgroundEffect(source.Dc(), RECT{0, 0, 64, 64}, {kEffectSolid, RGB(0, 0, 0)});
   const RECT area{4, 4, 12, 12};
   manager_.BlendWithOpacity(canvas_.Dc(), 4, 4, 8, 8, source.Dc(), 0, 0, 0);
   EXPECT_TRUE(AllOf(area, kWhite));
@@ -411,7 +410,7 @@ TEST_F(DrawManagerTest, NullHandlesDrawNothing) {
   manager_.PaintIcon(canvas_.Dc(), 0, 0, 8, 8, nullptr, 0, false, 0, 0, 0, 0, 0);
   manager_.CastShadow(canvas_.Dc(), 0, 0, 8, 8, nullptr, true, 3, 3);
   manager_.BlendWithOpacity(canvas_.Dc(), 0, 0, 8, 8, nullptr, 0, 0, 50);
-  manager_.PaintBackgroundEffect(nullptr, kEffectMetal, RECT{0, 0, 8, 8}, 0, 0, 0, 5, 5);
+  manager_.PaintBackgroundEffect(nullptr, RECT{0, 0, 8, 8}, {kEffectMetal, 0, 0, 0, 5, 5});
   EXPECT_FALSE(manager_.MakeStyledImage(nullptr, 4, 4, 0, false, 0, 0).Valid());
   EXPECT_FALSE(CTipDrawManager::ResizeIcon(nullptr, 4, 4).Valid());
   EXPECT_EQ(CTipDrawManager::BitmapSize(nullptr).cx, 0);
@@ -429,7 +428,7 @@ TEST_F(DrawManagerTest, OperationsReleaseWhatTheyCreateAndRestoreTheContext) {
   const UniqueIcon icon = MakeIcon();
   Dib32 source(16, 16);
   auto drawEverything = [&](int i) {
-    manager_.PaintBackgroundEffect(dc, i % 18 - 1, RECT{0, 0, 16, 16}, 1, 2, 3, 5, 5);
+    manager_.PaintBackgroundEffect(dc, RECT{0, 0, 16, 16}, {i % 18 - 1, 1, 2, 3, 5, 5});
     manager_.PaintBitmap(dc, 0, 0, 6, 6, picture.Get(), true, kMagenta, kImageSoftShadow, true, 2,
                          2, 3, 3, 0x808080);
     manager_.PaintBitmap(dc, 0, 0, 6, 6, picture.Get(), false, 0, kImageShadow, true, 2, 2, 3, 3,

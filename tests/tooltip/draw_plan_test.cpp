@@ -36,12 +36,12 @@ TEST(Gradient, NarrowAreaLeavesBandsOutButStillEndsAtTheLastBand) {
 TEST(EffectFills, HalvesSolidsAndNothing) {
   const Colour b = Rgb(200, 0, 0), m = Rgb(0, 200, 0), e = Rgb(0, 0, 200);
   const Rect area{0, 0, 129, 10};  // odd width: the left half is the smaller
-  EXPECT_TRUE(EffectFills(kEffectTransparent, area, b, m, e).empty());
-  EXPECT_TRUE(EffectFills(kEffectMetal, area, b, m, e).empty());
-  EXPECT_EQ(EffectFills(kEffectSolid, area, b, m, e), (std::vector<SolidFill>{{area, b}}));
-  EXPECT_EQ(EffectFills(99, area, b, m, e), (std::vector<SolidFill>{{area, b}}));
+  EXPECT_TRUE(EffectFills({kEffectTransparent, b, m, e}, area).empty());
+  EXPECT_TRUE(EffectFills({kEffectMetal, b, m, e}, area).empty());
+  EXPECT_EQ(EffectFills({kEffectSolid, b, m, e}, area), (std::vector<SolidFill>{{area, b}}));
+  EXPECT_EQ(EffectFills({99, b, m, e}, area), (std::vector<SolidFill>{{area, b}}));
 
-  const auto hc = EffectFills(kEffectHCGradient, area, b, m, e);
+  const auto hc = EffectFills({kEffectHCGradient, b, m, e}, area);
   ASSERT_EQ(hc.size(), 128u);
   EXPECT_EQ(hc[0].rect.left, 0);
   EXPECT_EQ(hc[63].rect.right, 64);
@@ -49,7 +49,7 @@ TEST(EffectFills, HalvesSolidsAndNothing) {
   EXPECT_EQ(hc[0].colour, b);
   EXPECT_EQ(hc[64].colour, e);  // the right half runs back from the end colour
 
-  const auto three = EffectFills(kEffect3VGradient, Rect{0, 0, 4, 128}, b, m, e);
+  const auto three = EffectFills({kEffect3VGradient, b, m, e}, Rect{0, 0, 4, 128});
   ASSERT_EQ(three.size(), 128u);
   EXPECT_EQ(three[64].rect.top, 64);
   EXPECT_EQ(three[64].colour, m);

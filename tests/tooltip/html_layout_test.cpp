@@ -10,6 +10,7 @@
 
 #include "recording_device.h"
 #include "tooltip/html_markup.h"
+#include "tooltip/html_text_flow.h"
 #include "tooltip/pixels.h"
 
 namespace blanquet {
@@ -334,6 +335,56 @@ TEST_F(HtmlLayoutTest, StripsAnimateFromTheirRecords) {
 
   Draw("<ilst file=strip.bmp speed=1 cx=0>");  // no cells: nothing moves
   EXPECT_FALSE(layout_.AdvanceAnimations());
+}
+
+// A draw replays what measuring recorded: each strip in its own frame
+// wherever it lies, nothing moved but the frames, and the text after a
+// table in the style in force before it (the cell's open "i" gone).
+TEST_F(HtmlLayoutTest, DrawReplaysEachStripsFrameAndTheStylesAroundATable) {
+  Draw(
+      "<b>x<ilst file=strip.bmp speed=1><table><tr><td><i>y<ilst file=strip.bmp speed=2>"
+      "</td></tr></table>z");
+  ASSERT_EQ(device_.images.size(), 2u);
+  const Rect outside = device_.images[0].drawing.rect;
+  const Rect inCell = device_.images[1].drawing.rect;
+  EXPECT_TRUE(Text("y").style.italic);
+  EXPECT_EQ(Text("z").style.fontWeight, 800);
+  EXPECT_FALSE(Text("z").style.italic);
+
+  layout_.AdvanceAnimations();
+  layout_.AdvanceAnimations();
+  device_.Clear();
+  layout_.Draw(device_, Rect{0, 0, outside.right, 100});
+  ASSERT_EQ(device_.images.size(), 2u);
+  EXPECT_EQ(device_.images[0].drawing.cell, 2);  // speed 1: two frames on
+  EXPECT_EQ(device_.images[1].drawing.cell, 1);  // speed 2: one
+  EXPECT_EQ(device_.images[0].drawing.rect, outside);
+  EXPECT_EQ(device_.images[1].drawing.rect, inCell);
+}
+
+// A draw with a link hovered is walked for that link of the text measured
+// last: a link in a table cell takes "a:hover" alone and keeps its place,
+// and a new text is never drawn with an earlier text's hovered walk.
+TEST_F(HtmlLayoutTest, HoveredDrawIsWalkedForTheLinkOfTheMeasuredText) {
+  const Size size = Draw("<table><tr><td><a href=x>in</a></td></tr></table><a msg=m>out</a>");
+  const Rect area{0, 0, size.cx - 1, size.cy - 1};
+  ASSERT_EQ(layout_.Links().size(), 2u);
+  const Rect in = layout_.Links()[0].rect;
+  layout_.HoverAt(Point{in.left + 1, in.top + 1});
+  device_.Clear();
+  layout_.Draw(device_, area);
+  EXPECT_TRUE(Text("in").style.underline);
+  EXPECT_FALSE(Text("out").style.underline);
+  ASSERT_EQ(layout_.Links().size(), 2u);
+  EXPECT_EQ(layout_.Links()[0].rect, in);
+
+  Draw("<a href=y>new</a>");
+  const Rect link = layout_.Links()[0].rect;
+  layout_.HoverAt(Point{link.left + 1, link.top + 1});
+  device_.Clear();
+  layout_.Draw(device_, area);
+  EXPECT_EQ(device_.TextsInOrder(), std::vector<std::string>{"new"});
+  EXPECT_TRUE(Text("new").style.underline);
 }
 
 TEST_F(HtmlLayoutTest, StringsFromTheProgram) {

@@ -64,8 +64,8 @@ class RecordingDevice : public FixedHtmlDevice {
   void DrawImage(const ImageSource& source, const ImageDrawing& drawing) override {
     images.push_back({source, drawing});
   }
-  void FillEffect(const Rect& rect, int effect, Colour begin, Colour, Colour, int, int) override {
-    fills.push_back({rect, effect, begin});
+  void FillEffect(const Rect& rect, const BackgroundFill& fill) override {
+    fills.push_back({rect, fill.effect, fill.begin});
   }
   bool TileImage(const Rect& rect, const ImageSource& source) override {
     tiles.push_back(rect);

@@ -8,6 +8,7 @@
 
 #include "recording_device.h"
 #include "tooltip/html_layout.h"
+#include "tooltip/html_table_layout.h"
 #include "tooltip/table_grid.h"
 
 namespace blanquet {

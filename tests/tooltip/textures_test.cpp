@@ -34,7 +34,7 @@ TEST(TextureRandom, StaysInRangeAndRepeatsFromANewGenerator) {
 TEST(Texture, PaletteRunsFromEndThroughMiddleToBegin) {
   CPaletteDib dib;
   TextureRandom random;
-  ASSERT_TRUE(BuildTexture(dib, kEffectNoise, 2, 2, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectNoise, kBegin, kMiddle, kEnd, 0, 0}, 2, 2, random));
   EXPECT_EQ(dib.PaletteEntry(0), kEnd);
   EXPECT_EQ(dib.PaletteEntry(64), Rgb(0, 127, 127));
   EXPECT_EQ(dib.PaletteEntry(127), Rgb(0, 253, 1));
@@ -42,7 +42,7 @@ TEST(Texture, PaletteRunsFromEndThroughMiddleToBegin) {
   EXPECT_EQ(dib.PaletteEntry(255), kBegin);
 
   // Tinted toward the begin colour.
-  ASSERT_TRUE(BuildTexture(dib, kEffectNoise, 2, 2, kBegin, kMiddle, kEnd, 0, 10, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectNoise, kBegin, kMiddle, kEnd, 0, 10}, 2, 2, random));
   EXPECT_EQ(dib.PaletteEntry(0), Rgb(25, 0, 229));
 }
 
@@ -51,26 +51,26 @@ TEST(Texture, PaletteRunsFromEndThroughMiddleToBegin) {
 TEST(Texture, GranularityZeroFollowsTheFormulas) {
   CPaletteDib dib;
   TextureRandom random;
-  ASSERT_TRUE(BuildTexture(dib, kEffectNoise, 3, 2, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectNoise, kBegin, kMiddle, kEnd, 0, 0}, 3, 2, random));
   EXPECT_EQ(StoredRow(dib, 0), (std::vector<int>{128, 128, 128}));
 
-  ASSERT_TRUE(BuildTexture(dib, kEffectHShade, 2, 4, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectHShade, kBegin, kMiddle, kEnd, 0, 0}, 2, 4, random));
   EXPECT_EQ(StoredColumn(dib, 1), (std::vector<int>{0, 63, 127, 191}));  // r * 255 / h
 
-  ASSERT_TRUE(BuildTexture(dib, kEffectVShade, 4, 1, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectVShade, kBegin, kMiddle, kEnd, 0, 0}, 4, 1, random));
   EXPECT_EQ(StoredRow(dib, 0), (std::vector<int>{255, 191, 127, 63}));  // 255 * (w - x) / w
 
-  ASSERT_TRUE(BuildTexture(dib, kEffectDiagShade, 2, 2, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectDiagShade, kBegin, kMiddle, kEnd, 0, 0}, 2, 2, random));
   // r * 127 / 2 + 127 * (2 - x) / 2
   EXPECT_EQ(StoredRow(dib, 0), (std::vector<int>{127, 63}));
   EXPECT_EQ(StoredRow(dib, 1), (std::vector<int>{190, 126}));
 
-  ASSERT_TRUE(BuildTexture(dib, kEffectHBump, 1, 4, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectHBump, kBegin, kMiddle, kEnd, 0, 0}, 1, 4, random));
   EXPECT_EQ(StoredColumn(dib, 0), (std::vector<int>{3, 112, 128, 144}));
 
   // The leftmost column would reach 256 and wrap to the end colour; it
   // stays at the top of the curve.
-  ASSERT_TRUE(BuildTexture(dib, kEffectVBump, 4, 1, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectVBump, kBegin, kMiddle, kEnd, 0, 0}, 4, 1, random));
   EXPECT_EQ(StoredRow(dib, 0), (std::vector<int>{253, 144, 128, 112}));
 }
 
@@ -81,7 +81,7 @@ int Rho(TextureRandom& replay, int A) { return replay.Next() / (32767 / (2 * A))
 TEST(Texture, VBumpLeftmostColumnFollowsTheFormulaWithNoise) {
   CPaletteDib dib;
   TextureRandom random, replay;
-  ASSERT_TRUE(BuildTexture(dib, kEffectVBump, 4, 1, kBegin, kMiddle, kEnd, 5, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectVBump, kBegin, kMiddle, kEnd, 5, 0}, 4, 1, random));
   // x = 0: v = 128, cube(128) = 128: 128 * 123 / 128 + 128 - 5 + rho.
   EXPECT_EQ(dib.Row(0)[0], (123 + 123 + Rho(replay, 5)) & 0xFF);
 }
@@ -91,7 +91,7 @@ TEST(Texture, HardBumpOnANarrowAreaStillTakesItsSecondNoiseTerm) {
   const int A = 3, w = 5, h = 4;
   CPaletteDib dib;
   TextureRandom random, replay;
-  ASSERT_TRUE(BuildTexture(dib, kEffectHardBump, w, h, kBegin, kMiddle, kEnd, A, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectHardBump, kBegin, kMiddle, kEnd, A, 0}, w, h, random));
   std::vector<int> expected;
   for (int r = 0; r < h; ++r) {
     const long long v = r * 255 / h - 127;
@@ -110,7 +110,7 @@ TEST(Texture, HardBumpOnANarrowAreaStillTakesItsSecondNoiseTerm) {
 TEST(Texture, NoiseScattersAroundTheMiddleByTheGranularity) {
   CPaletteDib dib;
   TextureRandom random;
-  ASSERT_TRUE(BuildTexture(dib, kEffectNoise, 40, 40, kBegin, kMiddle, kEnd, 10, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectNoise, kBegin, kMiddle, kEnd, 10, 0}, 40, 40, random));
   int low = 255, high = 0;
   for (int r = 0; r < 40; ++r) {
     for (int value : StoredRow(dib, r)) {
@@ -125,7 +125,7 @@ TEST(Texture, NoiseScattersAroundTheMiddleByTheGranularity) {
 TEST(Texture, SoftBumpAddsBothCurves) {
   CPaletteDib dib;
   TextureRandom random;
-  ASSERT_TRUE(BuildTexture(dib, kEffectSoftBump, 30, 20, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectSoftBump, kBegin, kMiddle, kEnd, 0, 0}, 30, 20, random));
   EXPECT_EQ(dib.Row(19)[0], 255);  // top left: both curves high, held at 255 - A
   EXPECT_EQ(dib.Row(0)[29], 0);    // bottom right: both low, held at A
   EXPECT_EQ(dib.Row(0)[0], 131);   // one high, one low
@@ -135,7 +135,7 @@ TEST(Texture, SoftBumpAddsBothCurves) {
 TEST(Texture, HardBumpBevelIsWidestInTheMiddleRow) {
   CPaletteDib dib;
   TextureRandom random;
-  ASSERT_TRUE(BuildTexture(dib, kEffectHardBump, 60, 40, kBegin, kMiddle, kEnd, 0, 0, random));
+  ASSERT_TRUE(BuildTexture(dib, {kEffectHardBump, kBegin, kMiddle, kEnd, 0, 0}, 60, 40, random));
   // F = 10. The middle row: left bevel from 255, right bevel down to
   // 128 * (60 - 59) / 10; the bump itself in between.
   EXPECT_EQ(dib.Row(20)[0], 255);
@@ -150,24 +150,24 @@ TEST(Texture, TinyAreasPaintWithoutFailing) {
   CPaletteDib dib;
   TextureRandom random;
   for (int effect = kEffectNoise; effect <= kEffectMetal; ++effect) {
-    EXPECT_TRUE(BuildTexture(dib, effect, 1, 1, kBegin, kMiddle, kEnd, 255, 5, random)) << effect;
-    EXPECT_TRUE(BuildTexture(dib, effect, 5, 1, kBegin, kMiddle, kEnd, 3, 5, random)) << effect;
-    EXPECT_FALSE(BuildTexture(dib, effect, 0, 9, kBegin, kMiddle, kEnd, 3, 5, random)) << effect;
+    EXPECT_TRUE(BuildTexture(dib, {effect, kBegin, kMiddle, kEnd, 255, 5}, 1, 1, random)) << effect;
+    EXPECT_TRUE(BuildTexture(dib, {effect, kBegin, kMiddle, kEnd, 3, 5}, 5, 1, random)) << effect;
+    EXPECT_FALSE(BuildTexture(dib, {effect, kBegin, kMiddle, kEnd, 3, 5}, 0, 9, random)) << effect;
   }
-  EXPECT_FALSE(BuildTexture(dib, kEffectSolid, 5, 5, kBegin, kMiddle, kEnd, 3, 5, random));
+  EXPECT_FALSE(BuildTexture(dib, {kEffectSolid, kBegin, kMiddle, kEnd, 3, 5}, 5, 5, random));
 }
 
 TEST(Texture, MetalScratchesRepeatForANewGenerator) {
   CPaletteDib first, second;
   TextureRandom a, b;
-  ASSERT_TRUE(BuildTexture(first, kEffectMetal, 50, 30, kBegin, kMiddle, kEnd, 5, 5, a));
-  ASSERT_TRUE(BuildTexture(second, kEffectMetal, 50, 30, kBegin, kMiddle, kEnd, 5, 5, b));
+  ASSERT_TRUE(BuildTexture(first, {kEffectMetal, kBegin, kMiddle, kEnd, 5, 5}, 50, 30, a));
+  ASSERT_TRUE(BuildTexture(second, {kEffectMetal, kBegin, kMiddle, kEnd, 5, 5}, 50, 30, b));
   int differing = 0;
   for (int r = 0; r < 30; ++r) {
     EXPECT_EQ(StoredRow(first, r), StoredRow(second, r));
   }
   // The same generator continues its sequence: another picture.
-  ASSERT_TRUE(BuildTexture(second, kEffectMetal, 50, 30, kBegin, kMiddle, kEnd, 5, 5, b));
+  ASSERT_TRUE(BuildTexture(second, {kEffectMetal, kBegin, kMiddle, kEnd, 5, 5}, 50, 30, b));
   for (int r = 0; r < 30; ++r) differing += StoredRow(first, r) != StoredRow(second, r);
   EXPECT_GT(differing, 0);
 }

@@ -41,7 +41,7 @@ void DrawEffects(CTipDrawManager& manager, HDC dc, int top) {
     const RECT r{x, y + 16, x + 116, y + 86};
     const auto& effect = kBackgroundEffectNames[i];
     Label(dc, x, y, std::to_string(effect.code) + " " + std::string(effect.name));
-    manager.PaintBackgroundEffect(dc, effect.code, r, begin, middle, end, 8, 5);
+    manager.PaintBackgroundEffect(dc, r, {effect.code, begin, middle, end, 8, 5});
     manager.PaintFrame(dc, r, RGB(90, 90, 90), RGB(90, 90, 90), 1, 1);
   }
 }
@@ -82,12 +82,14 @@ void DrawShadows(CTipDrawManager& manager, HDC dc, int top) {
   // A tip over a texture: blurred shadow, then the tip blended at 70%.
   const int x = 470, y = top + 26;
   Label(dc, x, y, "tip at 70% opacity");
-  manager.PaintBackgroundEffect(dc, kEffectMetal, RECT{x, y + 18, x + 270, y + 118},
-                                RGB(250, 250, 250), RGB(180, 180, 180), RGB(100, 100, 100), 5, 5);
+  manager.PaintBackgroundEffect(
+      dc, RECT{x, y + 18, x + 270, y + 118},
+      {kEffectMetal, RGB(250, 250, 250), RGB(180, 180, 180), RGB(100, 100, 100), 5, 5});
   manager.CastShadow(dc, x + 26, y + 36, 104, 64, mask.Get(), true, 7, 7);
   Dib32 tip(104, 64);
-  manager.PaintBackgroundEffect(tip.Dc(), kEffectVGradient, RECT{0, 0, 104, 64}, RGB(255, 255, 255),
-                                0, RGB(218, 218, 218), 0, 5);
+  manager.PaintBackgroundEffect(
+      tip.Dc(), RECT{0, 0, 104, 64},
+      {kEffectVGradient, RGB(255, 255, 255), 0, RGB(218, 218, 218), 0, 5});
   {
     SelectionGuard font(tip.Dc(), ::GetStockObject(DEFAULT_GUI_FONT));
     Label(tip.Dc(), 12, 24, "Erase the disk?");
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
   const HDC dc = canvas.Dc();
   SelectionGuard font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
   CTipDrawManager manager;
-  manager.PaintBackgroundEffect(dc, kEffectSolid, RECT{0, 0, kWidth, kHeight}, kPaper, 0, 0, 0, 0);
+  manager.PaintBackgroundEffect(dc, RECT{0, 0, kWidth, kHeight}, {kEffectSolid, kPaper});
   DrawEffects(manager, dc, 8);
   DrawShadows(manager, dc, 330);
   DrawImages(manager, dc, 470);

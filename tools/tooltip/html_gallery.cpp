@@ -185,13 +185,12 @@ int main(int argc, char** argv) {
   Dib32 canvas(width, height);
   if (!canvas.Valid()) return 1;
   const HDC dc = canvas.Dc();
-  drawer.DrawManager().PaintBackgroundEffect(dc, kEffectSolid, RECT{0, 0, width, height}, kPaper, 0,
-                                             0, 0, 0);
+  drawer.DrawManager().PaintBackgroundEffect(dc, RECT{0, 0, width, height}, {kEffectSolid, kPaper});
   for (const Placed& p : placed) {
     const SIZE caption = captions.MeasureHtml(dc, ("<b>" + p.tip->caption + "</b>").c_str());
     captions.DrawMeasuredHtml(
         dc, RECT{p.box.left, p.captionTop, p.box.left + caption.cx, p.captionTop + caption.cy});
-    drawer.DrawManager().PaintBackgroundEffect(dc, kEffectSolid, p.box, kTip, 0, 0, 0, 0);
+    drawer.DrawManager().PaintBackgroundEffect(dc, p.box, {kEffectSolid, kTip});
     drawer.DrawManager().PaintFrame(dc, p.box, kTipBorder, kTipBorder, 1, 1);
     drawer.SetMaxWidth(p.tip->maxWidth);
     drawer.MeasureHtml(dc, p.tip->text.c_str());
@@ -203,7 +202,7 @@ int main(int argc, char** argv) {
       // Hover the first link as the tooltip would, and paint the tip again.
       const Rect& link = drawer.Layout().Links().front().rect;
       drawer.HitTestCursor(POINT{(link.left + link.right) / 2, (link.top + link.bottom) / 2});
-      drawer.DrawManager().PaintBackgroundEffect(dc, kEffectSolid, text, kTip, 0, 0, 0, 0);
+      drawer.DrawManager().PaintBackgroundEffect(dc, text, {kEffectSolid, kTip});
       drawer.DrawMeasuredHtml(dc, text);
     }
   }

@@ -114,19 +114,16 @@ void CTipDrawManager::PaintGradient(HDC dc, const RECT& rect, COLORREF begin, CO
   FillSolids(dc, GradientBands(FromRECT(rect), begin, end, horizontal));
 }
 
-void CTipDrawManager::PaintBackgroundEffect(HDC dc, int effect, const RECT& rect, COLORREF begin,
-                                            COLORREF middle, COLORREF end, int granularity,
-                                            int tintPercent) {
+void CTipDrawManager::PaintBackgroundEffect(HDC dc, const RECT& rect, const BackgroundFill& fill) {
   if (dc == nullptr) return;
   const Rect area = FromRECT(rect);
-  if (IsTextureEffect(effect)) {
-    if (BuildTexture(palette_, effect, area.Width(), area.Height(), begin, middle, end, granularity,
-                     tintPercent, random_)) {
+  if (IsTextureEffect(fill.effect)) {
+    if (BuildTexture(palette_, fill, area.Width(), area.Height(), random_)) {
       DrawPaletteDib(dc, palette_, area.left, area.top);
     }
     return;
   }
-  FillSolids(dc, EffectFills(effect, area, begin, middle, end));
+  FillSolids(dc, EffectFills(fill, area));
 }
 
 void CTipDrawManager::TileBlock(HDC dc, int x, int y, int width, int height, HDC source,

@@ -12,10 +12,10 @@
 
 #include <windows.h>
 
+#include "base/win/gdi.h"
 #include "tooltip/palette_dib.h"
 #include "tooltip/pixels.h"
 #include "tooltip/textures.h"
-#include "base/win/gdi.h"
 
 namespace blanquet {
 
@@ -32,10 +32,8 @@ class CTipDrawManager {
   void PaintGradient(HDC dc, const RECT& rect, COLORREF begin, COLORREF end, bool horizontal);
 
   // Fills `rect` with a background effect (tooltip/effects.h): nothing for
-  // -1, gradients for 1..6, textures of `granularity` 0..255 tinted
-  // `tintPercent` toward the begin colour for 7..15, else the begin colour.
-  void PaintBackgroundEffect(HDC dc, int effect, const RECT& rect, COLORREF begin, COLORREF middle,
-                             COLORREF end, int granularity, int tintPercent);
+  // -1, gradients for 1..6, textures for 7..15, else the begin colour.
+  void PaintBackgroundEffect(HDC dc, const RECT& rect, const BackgroundFill& fill);
 
   // Covers the rectangle with copies of the source block.
   void TileBlock(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,

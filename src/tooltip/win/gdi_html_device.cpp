@@ -247,10 +247,8 @@ void GdiHtmlDevice::DrawImage(const ImageSource& source, const ImageDrawing& d) 
   }
 }
 
-void GdiHtmlDevice::FillEffect(const Rect& rect, int effect, Colour begin, Colour middle,
-                               Colour end, int granularity, int tintPercent) {
-  manager_.PaintBackgroundEffect(dc_, effect, ToRECT(rect), begin, middle, end, granularity,
-                                 tintPercent);
+void GdiHtmlDevice::FillEffect(const Rect& rect, const BackgroundFill& fill) {
+  manager_.PaintBackgroundEffect(dc_, ToRECT(rect), fill);
 }
 
 bool GdiHtmlDevice::TileImage(const Rect& rect, const ImageSource& source) {

@@ -88,8 +88,7 @@ class GdiHtmlDevice : public HtmlDevice {
   void FillRect(const Rect& rect, Colour colour) override;
   void DrawRule(Point from, Point to, Colour colour, int thickness) override;
   void DrawImage(const ImageSource& source, const ImageDrawing& drawing) override;
-  void FillEffect(const Rect& rect, int effect, Colour begin, Colour middle, Colour end,
-                  int granularity, int tintPercent) override;
+  void FillEffect(const Rect& rect, const BackgroundFill& fill) override;
   bool TileImage(const Rect& rect, const ImageSource& source) override;
   void DrawFrame(const Rect& rect, Colour topLeft, Colour bottomRight, BorderStyle borderStyle,
                  int width) override;

@@ -397,9 +397,10 @@ void CTipWindow::PaintBackground(const ToolInfo& tool) {
   Dib32 background(size.cx, size.cy);
   if (!background.Valid()) return;
   const RECT body = ToRECT(placement_.body);
-  drawer_.DrawManager().PaintBackgroundEffect(background.Dc(), static_cast<int>(tool.effect), body,
-                                              tool.colourBegin, tool.colourMiddle, tool.colourEnd,
-                                              tool.granularity, 5);
+  drawer_.DrawManager().PaintBackgroundEffect(
+      background.Dc(), body,
+      BackgroundFill{static_cast<int>(tool.effect), tool.colourBegin, tool.colourMiddle,
+                     tool.colourEnd, tool.granularity, 5});
   if (shape_.anchorHeight > 0) {
     // The anchor's strip repeats the body's line next to it.
     const AnchorStrip strip =
