@@ -8,23 +8,9 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "skin/part_ids.h"
 
 namespace blanquet {
-
-// The parts of class "BUTTON", and their states that have a name here.
-namespace button_part {
-constexpr int kPushButton = 1;
-constexpr int kRadioButton = 2;
-constexpr int kCheckBox = 3;
-constexpr int kGroupBox = 4;
-}  // namespace button_part
-namespace push_state {
-constexpr int kNormal = 1;
-constexpr int kHot = 2;
-constexpr int kPressed = 3;
-constexpr int kDisabled = 4;
-constexpr int kDefaulted = 5;
-}  // namespace push_state
 
 // Button types (style & 0xF).
 namespace button_type {

@@ -10,26 +10,9 @@
 
 #include "base/geometry.h"
 #include "skin/frame_styles.h"
+#include "skin/part_ids.h"
 
 namespace blanquet {
-
-// The parts of class "WINDOW" the frame draws.
-namespace window_part {
-constexpr int kCaption = 1;
-constexpr int kSmallCaption = 2;
-constexpr int kFrameLeft = 7;
-constexpr int kFrameRight = 8;
-constexpr int kFrameBottom = 9;
-constexpr int kSmallFrameLeft = 10;
-constexpr int kSmallFrameRight = 11;
-constexpr int kSmallFrameBottom = 12;
-constexpr int kMinButton = 15;
-constexpr int kMaxButton = 17;
-constexpr int kCloseButton = 18;
-constexpr int kSmallCloseButton = 19;
-constexpr int kRestoreButton = 21;
-constexpr int kHelpButton = 23;
-}  // namespace window_part
 
 // System commands and hit-test codes of the caption buttons.
 namespace caption_command {

@@ -1,7 +1,6 @@
 // The part and state numbers the skin's drawing code asks for by name, in
 // the numbering of the schema's part and state tables (a test checks the
-// two agree). The button parts sit with the button geometry
-// (skin/control_geometry.h) and the frame's with the frame geometry.
+// two agree), for every class the skin draws.
 #pragma once
 
 namespace blanquet {
@@ -73,5 +72,52 @@ constexpr int kSizeBoxRightAlign = 1;
 // centre.
 constexpr int kWindowFirstFrameSide = 7;
 constexpr int kWindowLastFrameSide = 12;
+
+// The parts of class "WINDOW" the frame draws.
+namespace window_part {
+constexpr int kCaption = 1;
+constexpr int kSmallCaption = 2;
+constexpr int kFrameLeft = 7;
+constexpr int kFrameRight = 8;
+constexpr int kFrameBottom = 9;
+constexpr int kSmallFrameLeft = 10;
+constexpr int kSmallFrameRight = 11;
+constexpr int kSmallFrameBottom = 12;
+constexpr int kMinButton = 15;
+constexpr int kMaxButton = 17;
+constexpr int kCloseButton = 18;
+constexpr int kSmallCloseButton = 19;
+constexpr int kRestoreButton = 21;
+constexpr int kHelpButton = 23;
+}  // namespace window_part
+
+// The parts of class "SCROLLBAR".
+namespace scroll_part {
+constexpr int kArrowBtn = 1;
+constexpr int kThumbBtnHorz = 2;
+constexpr int kThumbBtnVert = 3;
+constexpr int kLowerTrackHorz = 4;
+constexpr int kUpperTrackHorz = 5;
+constexpr int kLowerTrackVert = 6;
+constexpr int kUpperTrackVert = 7;
+constexpr int kGripperHorz = 8;
+constexpr int kGripperVert = 9;
+constexpr int kSizeBox = 10;
+}  // namespace scroll_part
+
+// Class "BUTTON".
+namespace button_part {
+constexpr int kPushButton = 1;
+constexpr int kRadioButton = 2;
+constexpr int kCheckBox = 3;
+constexpr int kGroupBox = 4;
+}  // namespace button_part
+namespace push_state {
+constexpr int kNormal = 1;
+constexpr int kHot = 2;
+constexpr int kPressed = 3;
+constexpr int kDisabled = 4;
+constexpr int kDefaulted = 5;
+}  // namespace push_state
 
 }  // namespace blanquet

@@ -8,22 +8,9 @@
 #include <cstdint>
 
 #include "base/geometry.h"
+#include "skin/part_ids.h"
 
 namespace blanquet {
-
-// The parts of class "SCROLLBAR".
-namespace scroll_part {
-constexpr int kArrowBtn = 1;
-constexpr int kThumbBtnHorz = 2;
-constexpr int kThumbBtnVert = 3;
-constexpr int kLowerTrackHorz = 4;
-constexpr int kUpperTrackHorz = 5;
-constexpr int kLowerTrackVert = 6;
-constexpr int kUpperTrackVert = 7;
-constexpr int kGripperHorz = 8;
-constexpr int kGripperVert = 9;
-constexpr int kSizeBox = 10;
-}  // namespace scroll_part
 
 // The elements, with the codes the skin's scroll bars have always used.
 enum class ScrollElement : int {

@@ -187,6 +187,34 @@ TEST(PropertyIds, AgreeWithTheSchemaTables) {
       {"PROGRESS", "CHUNK", progress_part::kChunk},
       {"PROGRESS", "CHUNKVERT", progress_part::kChunkVert},
       {"COMBOBOX", "DROPDOWNBUTTON", combo_part::kDropDownButton},
+      {"BUTTON", "PUSHBUTTON", button_part::kPushButton},
+      {"BUTTON", "RADIOBUTTON", button_part::kRadioButton},
+      {"BUTTON", "CHECKBOX", button_part::kCheckBox},
+      {"BUTTON", "GROUPBOX", button_part::kGroupBox},
+      {"SCROLLBAR", "ARROWBTN", scroll_part::kArrowBtn},
+      {"SCROLLBAR", "THUMBBTNHORZ", scroll_part::kThumbBtnHorz},
+      {"SCROLLBAR", "THUMBBTNVERT", scroll_part::kThumbBtnVert},
+      {"SCROLLBAR", "LOWERTRACKHORZ", scroll_part::kLowerTrackHorz},
+      {"SCROLLBAR", "UPPERTRACKHORZ", scroll_part::kUpperTrackHorz},
+      {"SCROLLBAR", "LOWERTRACKVERT", scroll_part::kLowerTrackVert},
+      {"SCROLLBAR", "UPPERTRACKVERT", scroll_part::kUpperTrackVert},
+      {"SCROLLBAR", "GRIPPERHORZ", scroll_part::kGripperHorz},
+      {"SCROLLBAR", "GRIPPERVERT", scroll_part::kGripperVert},
+      {"SCROLLBAR", "SIZEBOX", scroll_part::kSizeBox},
+      {"WINDOW", "CAPTION", window_part::kCaption},
+      {"WINDOW", "SMALLCAPTION", window_part::kSmallCaption},
+      {"WINDOW", "FRAMELEFT", window_part::kFrameLeft},
+      {"WINDOW", "FRAMERIGHT", window_part::kFrameRight},
+      {"WINDOW", "FRAMEBOTTOM", window_part::kFrameBottom},
+      {"WINDOW", "SMALLFRAMELEFT", window_part::kSmallFrameLeft},
+      {"WINDOW", "SMALLFRAMERIGHT", window_part::kSmallFrameRight},
+      {"WINDOW", "SMALLFRAMEBOTTOM", window_part::kSmallFrameBottom},
+      {"WINDOW", "MINBUTTON", window_part::kMinButton},
+      {"WINDOW", "MAXBUTTON", window_part::kMaxButton},
+      {"WINDOW", "CLOSEBUTTON", window_part::kCloseButton},
+      {"WINDOW", "SMALLCLOSEBUTTON", window_part::kSmallCloseButton},
+      {"WINDOW", "RESTOREBUTTON", window_part::kRestoreButton},
+      {"WINDOW", "HELPBUTTON", window_part::kHelpButton},
   };
   for (const PartCase& c : parts) {
     EXPECT_EQ(LookupSkinPart(c.class_name, c.part), c.id) << c.class_name << " " << c.part;
@@ -196,6 +224,11 @@ TEST(PropertyIds, AgreeWithTheSchemaTables) {
   EXPECT_EQ(LookupSkinState("TRACK", "NORMAL"), kNormalState);
   EXPECT_EQ(LookupSkinState("TICS", "NORMAL"), kNormalState);
   EXPECT_EQ(LookupSkinState("HEADERITEM", "NORMAL"), kNormalState);
+  EXPECT_EQ(LookupSkinState("PUSHBUTTON", "NORMAL"), push_state::kNormal);
+  EXPECT_EQ(LookupSkinState("PUSHBUTTON", "HOT"), push_state::kHot);
+  EXPECT_EQ(LookupSkinState("PUSHBUTTON", "PRESSED"), push_state::kPressed);
+  EXPECT_EQ(LookupSkinState("PUSHBUTTON", "DISABLED"), push_state::kDisabled);
+  EXPECT_EQ(LookupSkinState("PUSHBUTTON", "DEFAULTED"), push_state::kDefaulted);
 }
 
 }  // namespace
