@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "app/paths.h"
-#include "drives/win/select_drive_dialog.h"
-#include "erase/win/erase_dialog.h"
+#include "base/paths.h"
 #include "ui/texts.h"
+#include "ui/win/erase_dialog.h"
+#include "ui/win/select_drive_dialog.h"
 
 namespace blanquet {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drives/drive_info.h"
-#include "erase/drive_selection.h"
+#include "drives/drive_selection.h"
 
 namespace blanquet {
 

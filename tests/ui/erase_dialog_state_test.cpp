@@ -1,4 +1,4 @@
-#include "erase/erase_dialog_state.h"
+#include "ui/erase_dialog_state.h"
 
 #include <gtest/gtest.h>
 

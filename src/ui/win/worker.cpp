@@ -1,10 +1,10 @@
-#include "erase/win/worker.h"
+#include "ui/win/worker.h"
 
 #include <commctrl.h>
 
 #include "erase/eraser.h"
-#include "erase/win/dialog_observer.h"
 #include "erase/win/win_device.h"
+#include "ui/win/dialog_observer.h"
 
 namespace blanquet {
 
@@ -18,8 +18,8 @@ int CMyThread::Run() {
   {
     std::unique_ptr<EraseDevice> device =
         job_.makeDevice ? job_.makeDevice() : std::make_unique<WinDevice>();
-    DialogObserver observer(windows.dialog, windows.progress, windows.percent,
-                            *job_.continueErase, gate_);
+    DialogObserver observer(windows.dialog, windows.progress, windows.percent, *job_.continueErase,
+                            gate_);
     DeviceEraser(*device).Erase(job_.method, job_.deviceName, observer);
   }
 

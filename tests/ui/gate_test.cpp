@@ -1,4 +1,4 @@
-#include "erase/gate.h"
+#include "ui/gate.h"
 
 #include <gtest/gtest.h>
 

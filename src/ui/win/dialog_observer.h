@@ -11,7 +11,7 @@
 #include <atomic>
 
 #include "erase/eraser.h"
-#include "erase/gate.h"
+#include "ui/gate.h"
 
 namespace blanquet {
 

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "drives/drive_info.h"
-#include "erase/drive_selection.h"
+#include "drives/drive_selection.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
 #include "tooltip/win/tip_window.h"
-#include "ui/skin_activation.h"
+#include "ui/win/skin_activation.h"
 
 namespace blanquet {
 

@@ -1,4 +1,4 @@
-#include "erase/win/erase_dialog.h"
+#include "ui/win/erase_dialog.h"
 
 #include <htmlhelp.h>
 
@@ -6,14 +6,14 @@
 
 #include "base/win/convert.h"
 #include "erase/eraser.h"
-#include "erase/win/dialog_observer.h"
-#include "erase/win/method_radios.h"
-#include "erase/win/worker.h"
 #include "framework/win/app.h"
 #include "framework/win/thread.h"
-#include "ui/about_dialog.h"
 #include "ui/resource.h"
 #include "ui/texts.h"
+#include "ui/win/about_dialog.h"
+#include "ui/win/dialog_observer.h"
+#include "ui/win/method_radios.h"
+#include "ui/win/worker.h"
 
 namespace blanquet {
 
@@ -146,8 +146,8 @@ void CEncryptionDlg::OnErase() {
   auto* worker = AfxBeginThread<CMyThread>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
   if (!worker) return;  // nothing has changed yet
   windows_.Apply(EraseEvent::EraseConfirmed);
-  worker->SetJob({windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_,
-                  makeDevice_});
+  worker->SetJob(
+      {windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
   m_pWorker = worker;
   g_eraseRunning = true;
   worker->ResumeThread();

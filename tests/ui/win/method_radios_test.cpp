@@ -1,5 +1,5 @@
 // The method radios of the real dialog template against the method table.
-#include "erase/win/method_radios.h"
+#include "ui/win/method_radios.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.

@@ -3,7 +3,7 @@
 // Stop and close show while a write stalls, and no write begins while they
 // are open. The dialog runs on the test's main thread; a second thread
 // clicks it and answers its boxes, as a user would.
-#include "erase/win/erase_dialog.h"
+#include "ui/win/erase_dialog.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.

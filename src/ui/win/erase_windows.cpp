@@ -1,4 +1,4 @@
-#include "erase/win/erase_windows.h"
+#include "ui/win/erase_windows.h"
 
 namespace blanquet {
 namespace {

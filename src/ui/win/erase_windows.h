@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
+#include "ui/erase_dialog_state.h"
 
 namespace blanquet {
 

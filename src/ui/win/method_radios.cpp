@@ -1,6 +1,6 @@
-#include "erase/win/method_radios.h"
+#include "ui/win/method_radios.h"
 
-#include "erase/erase_dialog_state.h"
+#include "ui/erase_dialog_state.h"
 
 namespace blanquet {
 

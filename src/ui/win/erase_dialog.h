@@ -12,14 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "drives/drive_selection.h"
 #include "erase/device.h"
-#include "erase/drive_selection.h"
-#include "erase/erase_dialog_state.h"
 #include "erase/methods.h"
-#include "erase/win/erase_windows.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
 #include "tooltip/win/tip_window.h"
+#include "ui/erase_dialog_state.h"
+#include "ui/win/erase_windows.h"
 
 namespace blanquet {
 

@@ -1,10 +1,10 @@
-#include "erase/win/dialog_observer.h"
+#include "ui/win/dialog_observer.h"
 
 #include <commctrl.h>
 
 #include <cstdio>
 
-#include "erase/erase_dialog_state.h"
+#include "ui/erase_dialog_state.h"
 
 namespace blanquet {
 

@@ -1,6 +1,6 @@
-#include "ui/skin_activation.h"
+#include "ui/win/skin_activation.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 #include "framework/win/app.h"
 #include "skin/win/activation.h"
 #include "ui/resource.h"

@@ -13,10 +13,10 @@
 
 #include "base/win/unique_handle.h"
 #include "erase/device.h"
-#include "erase/gate.h"
 #include "erase/methods.h"
-#include "erase/win/erase_windows.h"
 #include "framework/win/thread.h"
+#include "ui/gate.h"
+#include "ui/win/erase_windows.h"
 
 namespace blanquet {
 

@@ -1,4 +1,4 @@
-#include "ui/about_dialog.h"
+#include "ui/win/about_dialog.h"
 
 #include "framework/win/app.h"
 #include "ui/resource.h"

@@ -1,4 +1,4 @@
-#include "drives/win/select_drive_dialog.h"
+#include "ui/win/select_drive_dialog.h"
 
 #include <htmlhelp.h>
 
@@ -9,9 +9,9 @@
 #include "drives/win/win_drive_system.h"
 #include "drives/win/windows_disks.h"
 #include "framework/win/app.h"
-#include "ui/about_dialog.h"
 #include "ui/resource.h"
 #include "ui/texts.h"
+#include "ui/win/about_dialog.h"
 
 namespace blanquet {
 namespace {
@@ -133,8 +133,8 @@ void SelectDriveDialog::OnNext() {
     exit_.EnableWindow(true);
     return;
   }
-  if (::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle,
-                    MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle, MB_YESNO | MB_ICONQUESTION) !=
+      IDYES) {
     exit_.EnableWindow(true);
     return;
   }
