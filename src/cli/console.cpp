@@ -241,33 +241,32 @@ class ConsoleObserver : public EraseObserver {
         prefix_(several ? device_ + ": " : std::string()),
         ask_(ask) {}
 
-  int Status(StatusKind kind, const std::string& text) override {
-    if (kind == StatusKind::Reset) return 0;
-    // After a failure its one line says it all: not the notice and the
-    // aborted message that follow it.
-    if (failed_) return kAnswerOk;
+  bool AskToRetry(const std::string& question) override {
     // Texts may end in a line break or a blank of their own; print them as
     // one line each.
-    std::string line = text;
+    std::string line = question;
     while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    if (kind == StatusKind::Question) {
-      board_.Message(io_.out, prefix_ + line);
-      if (!ask_) {
-        board_.Message(io_.out, prefix_ + "[Cancel]");
-        return 2;  // IDCANCEL
-      }
-      std::fputs("OK to try again? [y/N] ", io_.out);
-      std::fflush(io_.out);
-      return ReadYes(io_.in) ? kAnswerOk : 2;
+    board_.Message(io_.out, prefix_ + line);
+    if (!ask_) {
+      board_.Message(io_.out, prefix_ + "[Cancel]");
+      return false;
     }
-    lastText_ = line;
-    board_.Message(kind == StatusKind::Notice ? io_.out : io_.err, prefix_ + line);
-    return kAnswerOk;
+    std::fputs("OK to try again? [y/N] ", io_.out);
+    std::fflush(io_.out);
+    return ReadYes(io_.in);
+  }
+
+  // The end in one line: on standard output when the run completed or the
+  // device is an optical drive, else on standard error. A failure's one
+  // line has said it all already.
+  void Ended(const RunEnd& end) override {
+    if (end.outcome == EraseOutcome::Failed) return;
+    const bool out = end.outcome == EraseOutcome::Completed || end.refusal == Refusal::Optical;
+    board_.Message(out ? io_.out : io_.err, prefix_ + EndText(end));
   }
 
   void Failure(const EraseFailure& failure) override {
     board_.Message(io_.err, DescribeFailure(device_, failure));
-    failed_ = true;
   }
 
   void Progress(int) override {}  // the board follows the bytes
@@ -282,9 +281,6 @@ class ConsoleObserver : public EraseObserver {
   bool ContinueErase() override { return continue_ && !g_stopRequested; }
   void StopErase() override { continue_ = false; }
 
-  // The last status text shown: why a refused run wrote nothing.
-  const std::string& LastText() const { return lastText_; }
-
  private:
   ConsoleIo io_;
   ProgressBoard& board_;
@@ -293,8 +289,6 @@ class ConsoleObserver : public EraseObserver {
   std::string prefix_;
   bool ask_;
   bool continue_ = true;
-  bool failed_ = false;
-  std::string lastText_;
 };
 
 // One device of the command: its name, its record and where the record goes.
@@ -377,7 +371,9 @@ void EraseOne(DeviceRun& run, std::size_t index, const Options& options, Console
   record.outcome = eraser.Erase(record.method, DeviceName(device), observer);
   record.ended = std::time(nullptr);
   record.summary = eraser.Summary();
-  if (record.outcome == EraseOutcome::Refused) record.refusal = observer.LastText();
+  if (record.outcome == EraseOutcome::Refused) {
+    record.refusal = RefusalText(record.summary.refusal, DeviceName(device));
+  }
   board.Finish(index, OutcomeName(record));
 }
 
@@ -464,7 +460,6 @@ void EraseAll(const Options& options, ConsoleIo io, std::vector<DeviceRun>& runs
   boardOptions.cursorMoves = io.cursorMoves;
   boardOptions.readBack = options.verify;
   ProgressBoard board(named, boardOptions);
-  g_eraseRunning = true;
   if (toErase.size() == 1) {
     EraseOne(runs[toErase[0]], 0, options, io, board, false);
   } else if (toErase.size() > 1) {

@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-#include "ui/erase_dialog_state.h"
-
 namespace blanquet {
 
 int DialogObserver::Status(StatusKind kind, const std::string& text) {
@@ -13,6 +11,10 @@ int DialogObserver::Status(StatusKind kind, const std::string& text) {
   gate_.Pass();
   return static_cast<int>(::SendMessageA(dialog_, WM_ERASESTATUS, static_cast<WPARAM>(kind),
                                          reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+bool DialogObserver::AskToRetry(const std::string& question) {
+  return Status(StatusKind::Question, question) == IDOK;
 }
 
 void DialogObserver::Progress(int percent) {
@@ -35,11 +37,13 @@ bool DialogObserver::ContinueErase() {
 
 void DialogObserver::StopErase() { continue_ = 0; }
 
-void DialogObserver::ShowNormal() { ::ShowWindow(dialog_, SW_SHOWNORMAL); }
+void DialogObserver::Failure(const EraseFailure& failure) {
+  if (const char* notice = FailureNotice(failure)) Status(StatusKind::Notice, notice);
+}
 
-void DialogObserver::ClearProgress() {
-  if (progress_) ::SendMessageA(progress_, PBM_SETPOS, 0, 0);
-  if (percent_) ::SetWindowTextA(percent_, kBlankPercentText);
+void DialogObserver::Ended(const RunEnd& end) {
+  gate_.Pass();
+  ::SendMessageA(dialog_, WM_ERASEENDED, 0, reinterpret_cast<LPARAM>(&end));
 }
 
 }  // namespace blanquet

@@ -29,6 +29,7 @@ const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
     OnMessage(WM_HELP, &CEncryptionDlg::OnHelpInfo),
     OnMessage(WM_ERASESTATUS, &CEncryptionDlg::OnEraseStatus),
     OnMessage(WM_ERASEPROGRESS, &CEncryptionDlg::OnEraseProgress),
+    OnMessage(WM_ERASEENDED, &CEncryptionDlg::OnEraseEnded),
 };
 
 CEncryptionDlg::CEncryptionDlg() : CDialog(IDD_ERASE) {}
@@ -149,14 +150,14 @@ void CEncryptionDlg::OnErase() {
   worker->SetJob(
       {windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
   m_pWorker = worker;
-  g_eraseRunning = true;
+  eraseRunning_ = true;
   worker->ResumeThread();
 }
 
 void CEncryptionDlg::OnStop() {
   HoldWorker();
   if (Ask(kStopQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    g_eraseRunning = false;
+    eraseRunning_ = false;
     m_continueErase = 0;
     stop_.EnableWindow(false);
     ReleaseWorker();
@@ -172,7 +173,7 @@ void CEncryptionDlg::OnExit() {
     ReleaseWorker();
     return;
   }
-  if (g_eraseRunning) {
+  if (eraseRunning_) {
     Ask(kStopFirst, MB_OK);
     ReleaseWorker();
     return;
@@ -227,9 +228,31 @@ std::optional<LRESULT> CEncryptionDlg::OnEraseProgress(WPARAM percent, LPARAM) {
   return 0;
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam) {
-  const char* text = reinterpret_cast<const char*>(lParam);
-  switch (static_cast<StatusKind>(kind)) {
+std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM text) {
+  return ShowStatus(static_cast<StatusKind>(kind), reinterpret_cast<const char*>(text));
+}
+
+std::optional<LRESULT> CEncryptionDlg::OnEraseEnded(WPARAM, LPARAM end) {
+  eraseRunning_ = false;
+  for (const EndStep& step : EndSteps(*reinterpret_cast<const RunEnd*>(end))) {
+    switch (step.action) {
+      case EndStep::Action::RestoreWindow:
+        ShowWindow(SW_SHOWNORMAL);
+        break;
+      case EndStep::Action::Status:
+        ShowStatus(step.kind, step.text.c_str());
+        break;
+      case EndStep::Action::ClearProgress:
+        ::SendMessageA(windows_.progress, PBM_SETPOS, 0, 0);
+        ::SetWindowTextA(windows_.percent, kBlankPercentText);
+        break;
+    }
+  }
+  return 0;
+}
+
+int CEncryptionDlg::ShowStatus(StatusKind kind, const char* text) {
+  switch (kind) {
     case StatusKind::Question:
       return Ask(text, MB_OKCANCEL | MB_ICONQUESTION);
     case StatusKind::Notice: {
@@ -241,7 +264,7 @@ std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM lParam)
       return Ask(text, MB_OK | MB_ICONHAND);
     case StatusKind::Reset:
       windows_.Apply(EraseEvent::Reset);
-      return lParam;
+      return 0;
     case StatusKind::Abandoned: {
       const int answer = Ask(text, MB_OK | MB_ICONHAND);
       windows_.Apply(EraseEvent::Abandoned);

@@ -19,6 +19,7 @@
 #include "framework/win/message_map.h"
 #include "tooltip/win/tip_window.h"
 #include "ui/erase_dialog_state.h"
+#include "ui/erase_messages.h"
 #include "ui/win/erase_windows.h"
 
 namespace blanquet {
@@ -61,6 +62,7 @@ class CEncryptionDlg : public CDialog {
   std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM info);
   std::optional<LRESULT> OnEraseStatus(WPARAM kind, LPARAM text);
   std::optional<LRESULT> OnEraseProgress(WPARAM percent, LPARAM);
+  std::optional<LRESULT> OnEraseEnded(WPARAM, LPARAM end);
   void OnMethod(UINT id);
   void OnErase();
   void OnStop();
@@ -74,6 +76,9 @@ class CEncryptionDlg : public CDialog {
   // A new run, a new screen or the end only after the last run has ended.
   void WaitForRunEnd();
   int Ask(const char* text, UINT type);
+  // A status box of the run (or the Reset of its progress controls); the
+  // box's answer.
+  int ShowStatus(StatusKind kind, const char* text);
   // The windows the worker and the control table change, by handle.
   EraseWindows FindWindows() const;
 
@@ -98,6 +103,9 @@ class CEncryptionDlg : public CDialog {
   CStatic progressCaption_;
   EraseWindows windows_;
   End end_ = End::Exit;
+  // From a confirmed Erase to the run's end or a confirmed Stop: Exit and
+  // close are refused meanwhile.
+  bool eraseRunning_ = false;
   std::function<std::unique_ptr<EraseDevice>()> makeDevice_;
 };
 

@@ -18,8 +18,7 @@ int CMyThread::Run() {
   {
     std::unique_ptr<EraseDevice> device =
         job_.makeDevice ? job_.makeDevice() : std::make_unique<WinDevice>();
-    DialogObserver observer(windows.dialog, windows.progress, windows.percent, *job_.continueErase,
-                            gate_);
+    DialogObserver observer(windows.dialog, *job_.continueErase, gate_);
     DeviceEraser(*device).Erase(job_.method, job_.deviceName, observer);
   }
 

@@ -232,9 +232,9 @@ TEST(EraseDialog, QuestionsShowWhileAWriteStallsAndHoldTheNextWrite) {
   dialog.DoModal();
   script.join();
   EXPECT_EQ(dialog.end(), CEncryptionDlg::End::Exit);
-  // After a failed step the run may outlive the dialog: let it end first.
+  // After a failed step a write may still be held: the dialog's end waits
+  // for its run.
   device.Let();
-  Within([&] { return !g_eraseRunning; }, 5s);
 }
 
 }  // namespace
