@@ -18,8 +18,8 @@
 #include "erase/eraser.h"
 
 #ifdef _WIN32
-#include "drives/next_step.h"
 #include "drives/win/windows_disks.h"
+#include "drives/windows_refusal.h"
 #include "erase/win/win_device.h"
 #else
 #include <unistd.h>

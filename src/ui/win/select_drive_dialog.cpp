@@ -2,13 +2,13 @@
 
 #include <htmlhelp.h>
 
-#include "drives/next_step.h"
 #include "drives/win/com_wmi_client.h"
 #include "drives/win/info_list.h"
 #include "drives/win/tree_view.h"
 #include "drives/win/win_drive_system.h"
 #include "drives/win/windows_disks.h"
 #include "framework/win/app.h"
+#include "ui/next_step.h"
 #include "ui/resource.h"
 #include "ui/texts.h"
 #include "ui/win/about_dialog.h"

@@ -1,4 +1,4 @@
-#include "drives/next_step.h"
+#include "ui/next_step.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +25,30 @@ TEST(NextStepTest, RefusesWhatIsNotThereAndWhatHoldsWindows) {
   const Case cases[] = {
       {"nothing selected", {}, kOnDisk0, K::NothingSelected, ""},
       {"the Windows drive", Logical("C:\\"), kOnDisk0, K::Refused, kWindowsDrive},
-      {"the Windows drive, its directory in lower case", Logical("C:\\"),
-       {"c:\\windows", kOnDisk0.disks}, K::Refused, kWindowsDrive},
+      {"the Windows drive, its directory in lower case",
+       Logical("C:\\"),
+       {"c:\\windows", kOnDisk0.disks},
+       K::Refused,
+       kWindowsDrive},
       {"another drive letter", Logical("D:\\"), kOnDisk0, K::Ask, ""},
       {"a drive letter while Windows' disk is unknown", Logical("D:\\"), kDiskUnknown, K::Ask, ""},
       {"the disk holding the Windows volume", Disk("PHYSICALDRIVE0", "Model (74.53 GB)"), kOnDisk0,
        K::Refused, kWindowsDrive},
-      {"a Windows volume spanning two disks", Disk("PhysicalDrive2", "Model (74.53 GB)"),
-       {"C:\\WINDOWS", std::vector<std::string>{"PHYSICALDRIVE0", "PHYSICALDRIVE2"}}, K::Refused,
+      {"a Windows volume spanning two disks",
+       Disk("PhysicalDrive2", "Model (74.53 GB)"),
+       {"C:\\WINDOWS", std::vector<std::string>{"PHYSICALDRIVE0", "PHYSICALDRIVE2"}},
+       K::Refused,
        kWindowsDrive},
       {"another disk", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"), kOnDisk0, K::Ask, ""},
       // Not that it holds Windows: that no one knows which disk does.
       {"a disk while Windows' disk is unknown", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"),
        kDiskUnknown, K::Refused, kWindowsDiskUnknown},
       // A disk's name begins with P: Windows on P: says nothing about disks.
-      {"another disk, Windows on P:", Disk("PHYSICALDRIVE1", "Model (74.53 GB)"),
-       {"P:\\WINDOWS", kOnDisk0.disks}, K::Ask, ""},
+      {"another disk, Windows on P:",
+       Disk("PHYSICALDRIVE1", "Model (74.53 GB)"),
+       {"P:\\WINDOWS", kOnDisk0.disks},
+       K::Ask,
+       ""},
   };
   for (const Case& c : cases) {
     const NextStep step = DecideNext(c.state, c.windows);
@@ -65,39 +73,6 @@ TEST(NextStepTest, AsksByTheDrivesNameAndHandsItOn) {
   EXPECT_EQ(disk.selection.deviceName, "PHYSICALDRIVE1");
   EXPECT_EQ(disk.selection.physical, 1);
   EXPECT_EQ(disk.selection.OpenName(), "PHYSICALDRIVE1");
-}
-
-// The console names a device by what follows "\\.\"; it is judged as Next
-// judges the same drive.
-TEST(NextStepTest, ConsoleRefusesWhatNextRefuses) {
-  struct Case {
-    const char* device;
-    WindowsPlace windows;
-    const char* refusal;  // nullptr: may be erased
-  };
-  const Case cases[] = {
-      {"C:", kOnDisk0, kWindowsDrive},
-      {"c:", kOnDisk0, kWindowsDrive},
-      {"C:\\", kOnDisk0, kWindowsDrive},
-      {"K:", kOnDisk0, nullptr},
-      {"PHYSICALDRIVE0", kOnDisk0, kWindowsDrive},
-      {"PhysicalDrive0", kOnDisk0, kWindowsDrive},
-      {"PHYSICALDRIVE1", kOnDisk0, nullptr},
-      {"PHYSICALDRIVE1", kDiskUnknown, kWindowsDiskUnknown},
-      {"K:", kDiskUnknown, nullptr},
-      // Files, even on the Windows drive: a file holds no drive.
-      {"C:\\images\\disk.img", kOnDisk0, nullptr},
-      {"PHYSICALDRIVE1.img", kDiskUnknown, nullptr},
-      {"Z:\\tmp\\disk.img", kDiskUnknown, nullptr},
-  };
-  for (const Case& c : cases) {
-    const std::optional<std::string> refusal = ConsoleWindowsRefusal(c.device, c.windows);
-    if (c.refusal) {
-      EXPECT_EQ(refusal, std::optional<std::string>(c.refusal)) << c.device;
-    } else {
-      EXPECT_FALSE(refusal) << c.device;
-    }
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "drives/next_step.h"
+#include "drives/windows_refusal.h"
 
 #include <cctype>
 
@@ -57,26 +57,6 @@ std::optional<std::string> ConsoleWindowsRefusal(const std::string& deviceName,
   if (IsDriveLetter(deviceName)) return WindowsRefusal(deviceName, false, windows);
   if (IsPhysicalDrive(deviceName)) return WindowsRefusal(deviceName, true, windows);
   return std::nullopt;
-}
-
-NextStep DecideNext(const DriveSelectionState& state, const WindowsPlace& windows) {
-  NextStep step;
-  if (state.selectedName.empty()) return step;
-  if (std::optional<std::string> refusal =
-          WindowsRefusal(state.selectedName, state.physical != 0, windows)) {
-    step.kind = NextStep::Kind::Refused;
-    step.text = *refusal;
-    return step;
-  }
-  step.kind = NextStep::Kind::Ask;
-  const std::string& name = state.physical ? state.selectedDisplayName : state.selectedName;
-  step.text = std::string(kEraseQuestionStart) + " " + name + "?";
-  if (state.physical) {
-    step.selection = {state.selectedDisplayName, state.selectedName, 1};
-  } else {
-    step.selection = {state.selectedName.substr(0, 2), std::string(), 0};
-  }
-  return step;
 }
 
 }  // namespace blanquet

@@ -1,25 +1,19 @@
-// What the select-drive dialog's Next does with the selection: refuse it,
-// or ask the erase question and hand the drive on. The console tool refuses
-// the drive that holds Windows with the same decision and texts.
+// The refusal of the drive that holds Windows: the select-drive dialog's
+// Next and the console tool refuse it with the same decision and texts.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "drives/drive_info.h"
-#include "drives/drive_selection.h"
-
 namespace blanquet {
 
-constexpr const char* kSelectDevice = "Please Select a Device/Drive";
 constexpr const char* kWindowsDrive = "Drive containing Operating System cannot be Erased.";
 constexpr const char* kWindowsDiskUnknown =
     "Disk containing Operating System could not be identified.\n"
     "Physical Drives cannot be Erased.";
-constexpr const char* kEraseQuestionStart = "Are you sure you want to ERASE";
 
-// `windowsDirectory` is the Windows directory (C:\WINDOWS); `windowsDisks`
+// Where Windows is: `directory` the Windows directory (C:\WINDOWS), `disks`
 // the device names of the physical disks its volume lies on (PHYSICALDRIVE0),
 // or nothing when they could not be found out.
 struct WindowsPlace {
@@ -40,18 +34,5 @@ std::optional<std::string> WindowsRefusal(const std::string& name, bool physical
 // is a file, which holds no drive.
 std::optional<std::string> ConsoleWindowsRefusal(const std::string& deviceName,
                                                  const WindowsPlace& windows);
-
-struct NextStep {
-  enum class Kind {
-    NothingSelected,  // "Please Select a Device/Drive"
-    Refused,          // the drive holds Windows: `text` says why
-    Ask,              // `text` is the erase question; on Yes the erase dialog gets `selection`
-  };
-  Kind kind = Kind::NothingSelected;
-  std::string text;
-  DriveSelection selection;
-};
-
-NextStep DecideNext(const DriveSelectionState& state, const WindowsPlace& windows);
 
 }  // namespace blanquet
