@@ -63,11 +63,11 @@ void EraseApp::RunDialogChain() {
     }
     if (!selection) return;  // Exit: the program ends
 
-    CEncryptionDlg erase;
+    EraseDialog erase;
     erase.SetDriveSelection(*selection);
     set_main_window(&erase);
     erase.DoModal();
-    if (erase.end() != CEncryptionDlg::End::Previous) return;
+    if (erase.end() != EraseDialog::End::Previous) return;
   }
 }
 

@@ -238,8 +238,8 @@ const std::vector<LastPass>& LastPasses() {
       {NatoStandard, RandomAt, 7},
       {Vsitr, [](std::uint64_t) { return 0xAA; }, 7},
       {Dod520028M, RandomAt, 7},
-      {PeterGuttman, RandomAt, 35},
-      {PeterGuttmanDod, RandomAt, 38},
+      {PeterGutmann, RandomAt, 35},
+      {PeterGutmannDod, RandomAt, 38},
   };
   return cases;
 }
@@ -319,7 +319,7 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
   const Case cases[] = {
       {"the first byte", FastZeroWrite, {0}, 0},
       {"one byte inside the second block",
-       PeterGuttman,
+       PeterGutmann,
        {kReadBackBytes + 12345},
        kReadBackBytes + 12345},
       {"the tail's last byte", Dod522022M, {size - 1}, size - 1},
@@ -355,7 +355,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   EraseRun run;
   run.observer.device = &device;
   run.observer.stopAfterWrites = 6 * 4 + 3;  // the flag is read before each write
-  run.Go(device, PeterGuttman);
+  run.Go(device, PeterGutmann);
   const std::uint8_t p[] = {0x92, 0x49, 0x24};
   ExpectPattern(device, 0, 3 * kChunk, [&](std::uint64_t o) { return p[o % 3]; });
   // The stop came after the pass's last chunk: its tail still holds pass 6.
@@ -365,7 +365,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   EraseRun full;
   full.observer.device = &whole;
   full.observer.stopAfterWrites = 7 * 4 + 1;  // now with its tail, and one chunk of pass 8
-  full.Go(whole, PeterGuttman);
+  full.Go(whole, PeterGutmann);
   const std::uint8_t next[] = {0x49, 0x24, 0x92};
   ExpectPattern(whole, 0, kChunk, [&](std::uint64_t o) { return next[o % 3]; });
   ExpectPattern(whole, kChunk, whole.data.size(), [&](std::uint64_t o) { return p[o % 3]; });

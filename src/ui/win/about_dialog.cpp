@@ -5,7 +5,7 @@
 
 namespace blanquet {
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+AboutDialog::AboutDialog() : CDialog(IDD_ABOUTBOX) {}
 
 void AddAboutItem(const CWnd& dialog) {
   char text[256] = {};
@@ -18,7 +18,7 @@ void AddAboutItem(const CWnd& dialog) {
 
 bool HandleAboutCommand(WPARAM command) {
   if ((command & 0xFFF0) != IDM_ABOUTBOX) return false;
-  CAboutDlg about;
+  AboutDialog about;
   about.DoModal();
   return true;
 }

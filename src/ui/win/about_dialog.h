@@ -8,9 +8,9 @@
 namespace blanquet {
 
 // Template 100: the program icon, "Blanquet Version 1.0 " and OK.
-class CAboutDlg : public CDialog {
+class AboutDialog : public CDialog {
  public:
-  CAboutDlg();
+  AboutDialog();
 };
 
 // Appends a separator and "&About Blanquet..." (string 101, command 16) to

@@ -17,35 +17,35 @@
 
 namespace blanquet {
 
-const MessageMapEntry<CEncryptionDlg> CEncryptionDlg::kMessageMap[] = {
-    OnMessage(WM_SYSCOMMAND, &CEncryptionDlg::OnSysCommand),
-    OnClickedRange(IDC_METHOD_FIRST, IDC_METHOD_LAST, &CEncryptionDlg::OnMethod),
-    OnClicked(IDC_ERASE, &CEncryptionDlg::OnErase),
-    OnClicked(IDC_STOP, &CEncryptionDlg::OnStop),
-    OnClicked(IDC_ERASE_EXIT, &CEncryptionDlg::OnExit),
-    OnMessage(WM_CLOSE, &CEncryptionDlg::OnClose),
-    OnClicked(IDC_PREVIOUS, &CEncryptionDlg::OnPrevious),
-    OnClicked(IDC_ERASE_HELP, &CEncryptionDlg::OnHelpIcon),
-    OnMessage(WM_HELP, &CEncryptionDlg::OnHelpInfo),
-    OnMessage(WM_ERASESTATUS, &CEncryptionDlg::OnEraseStatus),
-    OnMessage(WM_ERASEPROGRESS, &CEncryptionDlg::OnEraseProgress),
-    OnMessage(WM_ERASEENDED, &CEncryptionDlg::OnEraseEnded),
+const MessageMapEntry<EraseDialog> EraseDialog::kMessageMap[] = {
+    OnMessage(WM_SYSCOMMAND, &EraseDialog::OnSysCommand),
+    OnClickedRange(IDC_METHOD_FIRST, IDC_METHOD_LAST, &EraseDialog::OnMethod),
+    OnClicked(IDC_ERASE, &EraseDialog::OnErase),
+    OnClicked(IDC_STOP, &EraseDialog::OnStop),
+    OnClicked(IDC_ERASE_EXIT, &EraseDialog::OnExit),
+    OnMessage(WM_CLOSE, &EraseDialog::OnClose),
+    OnClicked(IDC_PREVIOUS, &EraseDialog::OnPrevious),
+    OnClicked(IDC_ERASE_HELP, &EraseDialog::OnHelpIcon),
+    OnMessage(WM_HELP, &EraseDialog::OnHelpInfo),
+    OnMessage(WM_ERASESTATUS, &EraseDialog::OnEraseStatus),
+    OnMessage(WM_ERASEPROGRESS, &EraseDialog::OnEraseProgress),
+    OnMessage(WM_ERASEENDED, &EraseDialog::OnEraseEnded),
 };
 
-CEncryptionDlg::CEncryptionDlg() : CDialog(IDD_ERASE) {}
+EraseDialog::EraseDialog() : CDialog(IDD_ERASE) {}
 
-void CEncryptionDlg::SetDriveSelection(const DriveSelection& selection) {
+void EraseDialog::SetDriveSelection(const DriveSelection& selection) {
   displayText_ = selection.displayText;
   deviceName_ = selection.deviceName;
   physical_ = selection.physical;
 }
 
-bool CEncryptionDlg::PreTranslateMessage(MSG* msg) {
+bool EraseDialog::PreTranslateMessage(MSG* msg) {
   tooltip_.RelayMouseMessage(msg);
   return CDialog::PreTranslateMessage(msg);
 }
 
-void CEncryptionDlg::DoDataExchange(CDataExchange* dx) {
+void EraseDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_PERCENT, percent_);
   DDX_Control(dx, IDC_DRIVE_TEXT, driveText_);
   DDX_Text(dx, IDC_DRIVE_TEXT, displayText_);
@@ -58,13 +58,13 @@ void CEncryptionDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_PROGRESS_CAPTION, progressCaption_);
 }
 
-BOOL CEncryptionDlg::OnInitDialog() {
+BOOL EraseDialog::OnInitDialog() {
   CDialog::OnInitDialog();  // the display text goes into the drive text
   SetWindowText(kProgramTitle);
   AddAboutItem(*this);
   firstRadio_.SetCheck(BST_CHECKED);
   if (physical_ == 0) driveText_.SetWindowText(displayText_ + "\\");
-  m_continueErase = 1;
+  continueErase_ = 1;
 
   tooltip_.CreateTipWindow(this, TRUE);
   tooltip_.SetDefaultTransparency(32);
@@ -89,7 +89,7 @@ BOOL CEncryptionDlg::OnInitDialog() {
   return FALSE;
 }
 
-EraseWindows CEncryptionDlg::FindWindows() const {
+EraseWindows EraseDialog::FindWindows() const {
   EraseWindows w;
   HWND dialog = GetSafeHwnd();
   w.dialog = dialog;
@@ -106,59 +106,59 @@ EraseWindows CEncryptionDlg::FindWindows() const {
   return w;
 }
 
-bool CEncryptionDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool EraseDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return DispatchMessageMap(*this, kMessageMap, message, wParam, lParam, result) ||
          CDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnSysCommand(WPARAM command, LPARAM) {
+std::optional<LRESULT> EraseDialog::OnSysCommand(WPARAM command, LPARAM) {
   if (HandleAboutCommand(command)) return 0;
   return std::nullopt;
 }
 
-void CEncryptionDlg::OnMethod(UINT id) {
+void EraseDialog::OnMethod(UINT id) {
   if (const auto method = MethodOfRadio(static_cast<int>(id))) method_ = *method;
 }
 
-int CEncryptionDlg::Ask(const char* text, UINT type) {
+int EraseDialog::Ask(const char* text, UINT type) {
   return ::MessageBoxA(GetSafeHwnd(), text, kProgramTitle, type);
 }
 
-void CEncryptionDlg::HoldWorker() {
-  if (m_pWorker) m_pWorker->Hold();
+void EraseDialog::HoldWorker() {
+  if (worker_) worker_->Hold();
 }
 
-void CEncryptionDlg::ReleaseWorker() {
-  if (m_pWorker) m_pWorker->Release();
+void EraseDialog::ReleaseWorker() {
+  if (worker_) worker_->Release();
 }
 
-void CEncryptionDlg::WaitForRunEnd() {
-  if (m_pWorker) m_pWorker->WaitForRunEnd(GetSafeHwnd());
+void EraseDialog::WaitForRunEnd() {
+  if (worker_) worker_->WaitForRunEnd(GetSafeHwnd());
 }
 
-void CEncryptionDlg::OnErase() {
+void EraseDialog::OnErase() {
   // After a confirmed Stop the last run may still be sending its final
   // messages; the continue flag is shared, so a new run waits for them.
   WaitForRunEnd();
-  m_pWorker = nullptr;
-  m_continueErase = 1;
+  worker_ = nullptr;
+  continueErase_ = 1;
   if (Ask(kEraseQuestion, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
 
-  auto* worker = AfxBeginThread<CMyThread>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
+  auto* worker = AfxBeginThread<EraseWorker>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
   if (!worker) return;  // nothing has changed yet
   windows_.Apply(EraseEvent::EraseConfirmed);
   worker->SetJob(
-      {windows_, &m_continueErase, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
-  m_pWorker = worker;
+      {windows_, &continueErase_, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
+  worker_ = worker;
   eraseRunning_ = true;
   worker->ResumeThread();
 }
 
-void CEncryptionDlg::OnStop() {
+void EraseDialog::OnStop() {
   HoldWorker();
   if (Ask(kStopQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
     eraseRunning_ = false;
-    m_continueErase = 0;
+    continueErase_ = 0;
     stop_.EnableWindow(false);
     ReleaseWorker();
     windows_.Apply(EraseEvent::StopConfirmed);
@@ -167,7 +167,7 @@ void CEncryptionDlg::OnStop() {
   }
 }
 
-void CEncryptionDlg::OnExit() {
+void EraseDialog::OnExit() {
   HoldWorker();
   if (Ask(kExitQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
     ReleaseWorker();
@@ -178,7 +178,7 @@ void CEncryptionDlg::OnExit() {
     ReleaseWorker();
     return;
   }
-  m_continueErase = 0;
+  continueErase_ = 0;
   windows_.Apply(EraseEvent::ExitConfirmed);
   ReleaseWorker();
   // A stopped run may still be finishing its chunk: it uses this dialog.
@@ -186,23 +186,23 @@ void CEncryptionDlg::OnExit() {
   EndDialog(IDCANCEL);
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnClose(WPARAM, LPARAM) {
+std::optional<LRESULT> EraseDialog::OnClose(WPARAM, LPARAM) {
   OnExit();
   return 0;
 }
 
-void CEncryptionDlg::OnPrevious() {
+void EraseDialog::OnPrevious() {
   WaitForRunEnd();
   windows_.Apply(EraseEvent::PreviousPressed);
   end_ = End::Previous;
   EndDialog(IDCANCEL);
 }
 
-void CEncryptionDlg::OnHelpIcon() {
+void EraseDialog::OnHelpIcon() {
   ::HtmlHelpA(GetSafeHwnd(), AfxGetApp()->help_file_path().c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
+std::optional<LRESULT> EraseDialog::OnHelpInfo(WPARAM, LPARAM lParam) {
   const HELPINFO* info = reinterpret_cast<const HELPINFO*>(lParam);
   int id = info->iCtrlId;
   if (id == -1) {
@@ -223,16 +223,16 @@ std::optional<LRESULT> CEncryptionDlg::OnHelpInfo(WPARAM, LPARAM lParam) {
   return ::HtmlHelpA(GetSafeHwnd(), topic.c_str(), HH_DISPLAY_TOC, 0) ? TRUE : FALSE;
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnEraseProgress(WPARAM percent, LPARAM) {
+std::optional<LRESULT> EraseDialog::OnEraseProgress(WPARAM percent, LPARAM) {
   ShowPercent(windows_.progress, windows_.percent, static_cast<int>(percent));
   return 0;
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnEraseStatus(WPARAM kind, LPARAM text) {
+std::optional<LRESULT> EraseDialog::OnEraseStatus(WPARAM kind, LPARAM text) {
   return ShowStatus(static_cast<StatusKind>(kind), reinterpret_cast<const char*>(text));
 }
 
-std::optional<LRESULT> CEncryptionDlg::OnEraseEnded(WPARAM, LPARAM end) {
+std::optional<LRESULT> EraseDialog::OnEraseEnded(WPARAM, LPARAM end) {
   eraseRunning_ = false;
   for (const EndStep& step : EndSteps(*reinterpret_cast<const RunEnd*>(end))) {
     switch (step.action) {
@@ -251,7 +251,7 @@ std::optional<LRESULT> CEncryptionDlg::OnEraseEnded(WPARAM, LPARAM end) {
   return 0;
 }
 
-int CEncryptionDlg::ShowStatus(StatusKind kind, const char* text) {
+int EraseDialog::ShowStatus(StatusKind kind, const char* text) {
   switch (kind) {
     case StatusKind::Question:
       return Ask(text, MB_OKCANCEL | MB_ICONQUESTION);

@@ -24,7 +24,7 @@
 
 namespace blanquet {
 
-class CMyThread;
+class EraseWorker;
 
 constexpr const char* kEraseQuestion =
     "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
@@ -32,9 +32,9 @@ constexpr const char* kEraseQuestion =
 constexpr const char* kStopQuestion = "Do You Really Want To Stop?";
 constexpr const char* kStopFirst = "Please stop the running process first";
 
-class CEncryptionDlg : public CDialog {
+class EraseDialog : public CDialog {
  public:
-  CEncryptionDlg();
+  EraseDialog();
 
   // Set by the select-drive dialog before the dialog runs.
   void SetDriveSelection(const DriveSelection& selection);
@@ -82,14 +82,14 @@ class CEncryptionDlg : public CDialog {
   // The windows the worker and the control table change, by handle.
   EraseWindows FindWindows() const;
 
-  static const MessageMapEntry<CEncryptionDlg> kMessageMap[];
+  static const MessageMapEntry<EraseDialog> kMessageMap[];
 
-  CMyThread* m_pWorker = nullptr;
+  EraseWorker* worker_ = nullptr;
   CStatic percent_;
   CStatic driveText_;
   EraseMethod method_ = FastZeroWrite;
   std::string displayText_;
-  std::atomic<int> m_continueErase{1};
+  std::atomic<int> continueErase_{1};
   CButton stop_;
   CButton erase_;
   CButton previous_;

@@ -8,9 +8,9 @@
 
 namespace blanquet {
 
-CMyThread::CMyThread() : ended_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+EraseWorker::EraseWorker() : ended_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
 
-int CMyThread::Run() {
+int EraseWorker::Run() {
   const EraseWindows& windows = job_.windows;
   ::SendMessageA(windows.progress, PBM_SETRANGE, 0, 0x630000);  // 0 to 99
   ::SendMessageA(windows.progress, PBM_SETSTEP, 1, 0);
@@ -29,11 +29,11 @@ int CMyThread::Run() {
   return CWinThread::Run();
 }
 
-void CMyThread::Hold() { gate_.Close(); }
+void EraseWorker::Hold() { gate_.Close(); }
 
-void CMyThread::Release() { gate_.Open(); }
+void EraseWorker::Release() { gate_.Open(); }
 
-void CMyThread::WaitForRunEnd(HWND dialog) {
+void EraseWorker::WaitForRunEnd(HWND dialog) {
   if (gate_.RunEnded()) return;
   // No click may start anything meanwhile; the dialog still paints, and the
   // boxes the run sends before it ends still show and take their answer.

@@ -32,9 +32,9 @@ struct EraseJob {
   std::function<std::unique_ptr<EraseDevice>()> makeDevice;
 };
 
-class CMyThread : public CWinThread {
+class EraseWorker : public CWinThread {
  public:
-  CMyThread();
+  EraseWorker();
 
   // Before the thread is released.
   void SetJob(EraseJob job) { job_ = std::move(job); }

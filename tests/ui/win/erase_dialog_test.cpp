@@ -210,7 +210,7 @@ TEST(EraseDialog, QuestionsShowWhileAWriteStallsAndHoldTheNextWrite) {
   Writes device;  // what the runs do to their device
   device.holdAt = {5, 40};
 
-  CEncryptionDlg dialog;
+  EraseDialog dialog;
   dialog.SetDriveSelection({"K:", "", 0});
   dialog.set_device_factory([&device] { return std::make_unique<HeldDevice>(device); });
 
@@ -231,7 +231,7 @@ TEST(EraseDialog, QuestionsShowWhileAWriteStallsAndHoldTheNextWrite) {
   });
   dialog.DoModal();
   script.join();
-  EXPECT_EQ(dialog.end(), CEncryptionDlg::End::Exit);
+  EXPECT_EQ(dialog.end(), EraseDialog::End::Exit);
   // After a failed step a write may still be held: the dialog's end waits
   // for its run.
   device.Let();
