@@ -40,24 +40,32 @@ TEST(EraseMessages, EveryEndShowsItsBoxesInOrder) {
   using O = EraseOutcome;
   using R = Refusal;
   struct Case {
-    RunEnd end;
+    EraseOutcome outcome;
+    Refusal refusal;
+    const char* device;
     Events shown;
   };
   const Case cases[] = {
-      {{O::Completed, R::None, "K:"},
+      {O::Completed,
+       R::None,
+       "K:",
        {"RestoreWindow", "Notice: Erasing Completed Successfully", "Reset", "ClearProgress"}},
       // The progress controls go back before the box of a device that cannot be opened.
-      {{O::Refused, R::CannotOpen, "K:"}, {"Reset", "Error: Cannot Open Device"}},
-      {{O::Refused, R::Optical, "E:"},
-       {"Notice: Erasing of Optical Drives not Supported", "Reset"}},
-      {{O::Refused, R::NoDiskGivenUp, "A:"}, {"Abandoned: Erasing of drive A: aborted", "Reset"}},
-      {{O::Refused, R::NoDisk, "K:"}, {"Error: This Device Can't be Erased / No Disk", "Reset"}},
-      {{O::Refused, R::InvalidDevice, "K:"}, {"Error: Invalid Device", "Reset"}},
-      {{O::Failed, R::None, "K:"}, {"Error: Erasing of drive K: aborted", "Reset"}},
-      {{O::Stopped, R::None, "PHYSICALDRIVE1"},
+      {O::Refused, R::CannotOpen, "K:", {"Reset", "Error: Cannot Open Device"}},
+      {O::Refused, R::Optical, "E:", {"Notice: Erasing of Optical Drives not Supported", "Reset"}},
+      {O::Refused, R::NoDiskGivenUp, "A:", {"Abandoned: Erasing of drive A: aborted", "Reset"}},
+      {O::Refused, R::NoDisk, "K:", {"Error: This Device Can't be Erased / No Disk", "Reset"}},
+      {O::Refused, R::InvalidDevice, "K:", {"Error: Invalid Device", "Reset"}},
+      {O::Failed, R::None, "K:", {"Error: Erasing of drive K: aborted", "Reset"}},
+      {O::Stopped,
+       R::None,
+       "PHYSICALDRIVE1",
        {"Error: Erasing of drive PHYSICALDRIVE1 aborted", "Reset"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Shown(c.end), c.shown) << EndText(c.end);
+  for (const Case& c : cases) {
+    const RunEnd end{c.outcome, c.refusal, c.device};
+    EXPECT_EQ(Shown(end), c.shown) << EndText(end);
+  }
 }
 
 // The writing side's failures come with the notice; the read-back's are
