@@ -7,7 +7,6 @@
 #include "base/win/convert.h"
 #include "erase/eraser.h"
 #include "framework/win/app.h"
-#include "framework/win/thread.h"
 #include "ui/resource.h"
 #include "ui/texts.h"
 #include "ui/win/about_dialog.h"
@@ -33,6 +32,15 @@ const MessageMapEntry<EraseDialog> EraseDialog::kMessageMap[] = {
 };
 
 EraseDialog::EraseDialog() : CDialog(IDD_ERASE) {}
+
+EraseDialog::~EraseDialog() {
+  // A run that outlives the dialog's window (a test's dialog ended while a
+  // write stalled) is stopped; the worker's end is awaited.
+  if (!worker_) return;
+  continueErase_ = 0;
+  worker_->Release();
+  worker_.reset();
+}
 
 void EraseDialog::SetDriveSelection(const DriveSelection& selection) {
   displayText_ = selection.displayText;
@@ -140,18 +148,17 @@ void EraseDialog::OnErase() {
   // After a confirmed Stop the last run may still be sending its final
   // messages; the continue flag is shared, so a new run waits for them.
   WaitForRunEnd();
-  worker_ = nullptr;
+  worker_.reset();
   continueErase_ = 1;
   if (Ask(kEraseQuestion, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
 
-  auto* worker = AfxBeginThread<EraseWorker>(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
-  if (!worker) return;  // nothing has changed yet
+  auto worker = std::make_unique<EraseWorker>(EraseJob{
+      windows_, &continueErase_, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
+  if (!worker->Start()) return;  // nothing has changed yet
   windows_.Apply(EraseEvent::EraseConfirmed);
-  worker->SetJob(
-      {windows_, &continueErase_, method_, physical_ ? deviceName_ : displayText_, makeDevice_});
-  worker_ = worker;
+  worker_ = std::move(worker);
   eraseRunning_ = true;
-  worker->ResumeThread();
+  worker_->ResumeThread();
 }
 
 void EraseDialog::OnStop() {

@@ -21,10 +21,9 @@
 #include "ui/erase_dialog_state.h"
 #include "ui/erase_messages.h"
 #include "ui/win/erase_windows.h"
+#include "ui/win/worker.h"
 
 namespace blanquet {
-
-class EraseWorker;
 
 constexpr const char* kEraseQuestion =
     "This operation will permanently destroy all the data. \n\n Data will not be recoverable "
@@ -35,6 +34,7 @@ constexpr const char* kStopFirst = "Please stop the running process first";
 class EraseDialog : public CDialog {
  public:
   EraseDialog();
+  ~EraseDialog() override;
 
   // Set by the select-drive dialog before the dialog runs.
   void SetDriveSelection(const DriveSelection& selection);
@@ -84,7 +84,7 @@ class EraseDialog : public CDialog {
 
   static const MessageMapEntry<EraseDialog> kMessageMap[];
 
-  EraseWorker* worker_ = nullptr;
+  std::unique_ptr<EraseWorker> worker_;  // the newest, until the next Erase
   CStatic percent_;
   CStatic driveText_;
   EraseMethod method_ = FastZeroWrite;

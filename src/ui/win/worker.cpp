@@ -2,13 +2,19 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "erase/eraser.h"
 #include "erase/win/win_device.h"
 #include "ui/win/dialog_observer.h"
 
 namespace blanquet {
 
-EraseWorker::EraseWorker() : ended_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+EraseWorker::EraseWorker(EraseJob job) : job_(std::move(job)) { set_auto_delete(false); }
+
+EraseWorker::~EraseWorker() {
+  if (thread_handle()) ::WaitForSingleObject(thread_handle(), INFINITE);
+}
 
 int EraseWorker::Run() {
   const EraseWindows& windows = job_.windows;
@@ -25,8 +31,7 @@ int EraseWorker::Run() {
   ::SendMessageA(windows.progress, PBM_SETPOS, 0, 0);
   windows.Apply(EraseEvent::RunEnded);
   gate_.EndRun();
-  ::SetEvent(ended_.Get());
-  return CWinThread::Run();
+  return ExitInstance();
 }
 
 void EraseWorker::Hold() { gate_.Close(); }
@@ -38,10 +43,10 @@ void EraseWorker::WaitForRunEnd(HWND dialog) {
   // No click may start anything meanwhile; the dialog still paints, and the
   // boxes the run sends before it ends still show and take their answer.
   const bool wasEnabled = !::EnableWindow(dialog, FALSE);
-  HANDLE ended = ended_.Get();
+  HANDLE thread = thread_handle();
   bool quit = false;
   int quitCode = 0;
-  while (!quit && ::MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_ALLINPUT) ==
+  while (!quit && ::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) ==
                       WAIT_OBJECT_0 + 1) {
     MSG msg;
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -1,7 +1,7 @@
-// The worker thread of one erase run. The erase dialog starts one per
-// confirmed Erase, suspended, gives it the job and releases it; the worker
-// runs the method's writer, puts the dialog's progress controls and buttons
-// back, and then idles in its message loop until the program ends.
+// The worker thread of one erase run. The erase dialog makes one per
+// confirmed Erase, with its job, starts it and owns it; the worker runs the
+// method's writer, puts the dialog's progress controls and buttons back,
+// and its thread ends with the run.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "base/win/unique_handle.h"
 #include "erase/device.h"
 #include "erase/methods.h"
 #include "framework/win/thread.h"
@@ -34,15 +33,17 @@ struct EraseJob {
 
 class EraseWorker : public CWinThread {
  public:
-  EraseWorker();
+  explicit EraseWorker(EraseJob job);
+  // Waits until the thread has ended: its owner lets it go only after the
+  // run (a stopped run still finishes its write and its last messages).
+  ~EraseWorker() override;
 
-  // Before the thread is released.
-  void SetJob(EraseJob job) { job_ = std::move(job); }
+  // Makes the thread, suspended until ResumeThread.
+  bool Start() { return CreateThread(CREATE_SUSPENDED); }
 
   BOOL InitInstance() override { return TRUE; }
-  // The erase run, then the thread's message loop.
+  // The erase run; the thread ends with it.
   int Run() override;
-  int ExitInstance() override { return CWinThread::ExitInstance(); }
 
   // Called on the dialog's thread, always in pairs, around a question to
   // the user. Hold returns at once, so that the question shows at once even
@@ -58,7 +59,6 @@ class EraseWorker : public CWinThread {
 
  private:
   EraseJob job_;
-  UniqueHandle ended_;  // set when the run has ended
   EraseGate gate_;
 };
 
