@@ -11,10 +11,7 @@
 
 namespace blanquet {
 
-EraseApp::EraseApp() {
-  EnableHtmlHelp();
-  set_title(kProgramTitle);
-}
+EraseApp::EraseApp() { set_title(kProgramTitle); }
 
 BOOL EraseApp::InitInstance() {
   // A second copy finds the mutex of the first and goes.
@@ -40,7 +37,6 @@ BOOL EraseApp::InitInstance() {
   set_help_file_path(HelpFilePathFor(modulePath));
 
   CWinApp::InitInstance();
-  SetRegistryKey(kRegistryKey);
 
   RunDialogChain();
   return FALSE;

@@ -8,8 +8,6 @@
 #include "erase/eraser.h"
 #include "framework/win/app.h"
 #include "ui/resource.h"
-#include "ui/texts.h"
-#include "ui/win/about_dialog.h"
 #include "ui/win/dialog_observer.h"
 #include "ui/win/method_radios.h"
 #include "ui/win/worker.h"
@@ -17,21 +15,18 @@
 namespace blanquet {
 
 const MessageMapEntry<EraseDialog> EraseDialog::kMessageMap[] = {
-    OnMessage(WM_SYSCOMMAND, &EraseDialog::OnSysCommand),
     OnClickedRange(IDC_METHOD_FIRST, IDC_METHOD_LAST, &EraseDialog::OnMethod),
     OnClicked(IDC_ERASE, &EraseDialog::OnErase),
     OnClicked(IDC_STOP, &EraseDialog::OnStop),
     OnClicked(IDC_ERASE_EXIT, &EraseDialog::OnExit),
-    OnMessage(WM_CLOSE, &EraseDialog::OnClose),
     OnClicked(IDC_PREVIOUS, &EraseDialog::OnPrevious),
-    OnClicked(IDC_ERASE_HELP, &EraseDialog::OnHelpIcon),
     OnMessage(WM_HELP, &EraseDialog::OnHelpInfo),
     OnMessage(WM_ERASESTATUS, &EraseDialog::OnEraseStatus),
     OnMessage(WM_ERASEPROGRESS, &EraseDialog::OnEraseProgress),
     OnMessage(WM_ERASEENDED, &EraseDialog::OnEraseEnded),
 };
 
-EraseDialog::EraseDialog() : CDialog(IDD_ERASE) {}
+EraseDialog::EraseDialog() : MainDialog(IDD_ERASE, IDC_ERASE_HELP) {}
 
 EraseDialog::~EraseDialog() {
   // A run that outlives the dialog's window (a test's dialog ended while a
@@ -46,11 +41,6 @@ void EraseDialog::SetDriveSelection(const DriveSelection& selection) {
   displayText_ = selection.displayText;
   deviceName_ = selection.deviceName;
   physical_ = selection.physical;
-}
-
-bool EraseDialog::PreTranslateMessage(MSG* msg) {
-  tooltip_.RelayMouseMessage(msg);
-  return CDialog::PreTranslateMessage(msg);
 }
 
 void EraseDialog::DoDataExchange(CDataExchange* dx) {
@@ -68,32 +58,20 @@ void EraseDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL EraseDialog::OnInitDialog() {
   CDialog::OnInitDialog();  // the display text goes into the drive text
-  SetWindowText(kProgramTitle);
-  AddAboutItem(*this);
+  const int side = ::GetSystemMetrics(SM_CYSMICON);
+  SetUpMainDialog({511, 0, 511 + side, side}, {{&erase_, "Click to Erase selected Drive"},
+                                               {&previous_, "Opens Select Drive Dialog"},
+                                               {&progress_, "Displays percentage of drive erased"},
+                                               {&stop_, "Stops Erasing process"},
+                                               {&exit_, "Exits Kestrelle Data Sanitizer"}});
   firstRadio_.SetCheck(BST_CHECKED);
   if (physical_ == 0) driveText_.SetWindowText(displayText_ + "\\");
   continueErase_ = 1;
-
-  tooltip_.CreateTipWindow(this, TRUE);
-  tooltip_.SetDefaultTransparency(32);
-  tooltip_.SetBackgroundColor(RGB(218, 218, 218));
-  tooltip_.AddToolText(&erase_, "Click to Erase selected Drive");
-  tooltip_.AddToolText(&previous_, "Opens Select Drive Dialog");
-  tooltip_.AddToolText(&progress_, "Displays percentage of drive erased");
-  tooltip_.AddToolText(&stop_, "Stops Erasing process");
-  tooltip_.AddToolText(&exit_, "Exits Kestrelle Data Sanitizer");
-
   windows_ = FindWindows();
 
   HICON icon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_PROGRAM));
-  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-
-  const int side = ::GetSystemMetrics(SM_CYSMICON);
-  const RECT place{511, 0, 511 + side, side};
-  helpIcon_.Create("", WS_VISIBLE | SS_NOTIFY | SS_ICON, place, *this, IDC_ERASE_HELP);
-  helpIcon_.SetIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_HELP)));
-  tooltip_.AddToolText(&helpIcon_, "Help");
+  SetIcon(icon, true);
+  SetIcon(icon, false);
   return FALSE;
 }
 
@@ -116,20 +94,11 @@ EraseWindows EraseDialog::FindWindows() const {
 
 bool EraseDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return DispatchMessageMap(*this, kMessageMap, message, wParam, lParam, result) ||
-         CDialog::OnWndMsg(message, wParam, lParam, result);
-}
-
-std::optional<LRESULT> EraseDialog::OnSysCommand(WPARAM command, LPARAM) {
-  if (HandleAboutCommand(command)) return 0;
-  return std::nullopt;
+         MainDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 void EraseDialog::OnMethod(UINT id) {
   if (const auto method = MethodOfRadio(static_cast<int>(id))) method_ = *method;
-}
-
-int EraseDialog::Ask(const char* text, UINT type) {
-  return ::MessageBoxA(GetSafeHwnd(), text, kProgramTitle, type);
 }
 
 void EraseDialog::HoldWorker() {
@@ -176,7 +145,7 @@ void EraseDialog::OnStop() {
 
 void EraseDialog::OnExit() {
   HoldWorker();
-  if (Ask(kExitQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (!AskExit()) {
     ReleaseWorker();
     return;
   }
@@ -193,20 +162,11 @@ void EraseDialog::OnExit() {
   EndDialog(IDCANCEL);
 }
 
-std::optional<LRESULT> EraseDialog::OnClose(WPARAM, LPARAM) {
-  OnExit();
-  return 0;
-}
-
 void EraseDialog::OnPrevious() {
   WaitForRunEnd();
   windows_.Apply(EraseEvent::PreviousPressed);
   end_ = End::Previous;
   EndDialog(IDCANCEL);
-}
-
-void EraseDialog::OnHelpIcon() {
-  ::HtmlHelpA(GetSafeHwnd(), AfxGetApp()->help_file_path().c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
 std::optional<LRESULT> EraseDialog::OnHelpInfo(WPARAM, LPARAM lParam) {

@@ -17,10 +17,10 @@
 #include "erase/methods.h"
 #include "framework/win/dialog.h"
 #include "framework/win/message_map.h"
-#include "tooltip/win/tip_window.h"
 #include "ui/erase_dialog_state.h"
 #include "ui/erase_messages.h"
 #include "ui/win/erase_windows.h"
+#include "ui/win/main_dialog.h"
 #include "ui/win/worker.h"
 
 namespace blanquet {
@@ -31,7 +31,7 @@ constexpr const char* kEraseQuestion =
 constexpr const char* kStopQuestion = "Do You Really Want To Stop?";
 constexpr const char* kStopFirst = "Please stop the running process first";
 
-class EraseDialog : public CDialog {
+class EraseDialog : public MainDialog {
  public:
   EraseDialog();
   ~EraseDialog() override;
@@ -49,16 +49,12 @@ class EraseDialog : public CDialog {
   enum class End { Exit, Previous };
   End end() const { return end_; }
 
-  bool PreTranslateMessage(MSG* msg) override;
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
-  std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
-  std::optional<LRESULT> OnClose(WPARAM, LPARAM);
   std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM info);
   std::optional<LRESULT> OnEraseStatus(WPARAM kind, LPARAM text);
   std::optional<LRESULT> OnEraseProgress(WPARAM percent, LPARAM);
@@ -66,16 +62,14 @@ class EraseDialog : public CDialog {
   void OnMethod(UINT id);
   void OnErase();
   void OnStop();
-  void OnExit();
+  void OnExit() override;
   void OnPrevious();
-  void OnHelpIcon();
 
   // Holds the newest worker (if any) while the user answers a question.
   void HoldWorker();
   void ReleaseWorker();
   // A new run, a new screen or the end only after the last run has ended.
   void WaitForRunEnd();
-  int Ask(const char* text, UINT type);
   // A status box of the run (or the Reset of its progress controls); the
   // box's answer.
   int ShowStatus(StatusKind kind, const char* text);
@@ -95,9 +89,7 @@ class EraseDialog : public CDialog {
   CButton previous_;
   std::string deviceName_;
   std::int32_t physical_ = 0;
-  CStatic helpIcon_;
   CButton exit_;
-  CTipWindow tooltip_;
   CProgressCtrl progress_;
   CButton firstRadio_;
   CStatic progressCaption_;

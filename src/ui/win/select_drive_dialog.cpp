@@ -1,7 +1,5 @@
 #include "ui/win/select_drive_dialog.h"
 
-#include <htmlhelp.h>
-
 #include "drives/win/com_wmi_client.h"
 #include "drives/win/info_list.h"
 #include "drives/win/tree_view.h"
@@ -11,7 +9,6 @@
 #include "ui/next_step.h"
 #include "ui/resource.h"
 #include "ui/texts.h"
-#include "ui/win/about_dialog.h"
 
 namespace blanquet {
 namespace {
@@ -25,23 +22,15 @@ constexpr int kTreeBitmaps[] = {
 }  // namespace
 
 const MessageMapEntry<SelectDriveDialog> SelectDriveDialog::kMessageMap[] = {
-    OnMessage(WM_SYSCOMMAND, &SelectDriveDialog::OnSysCommand),
     OnMessage(WM_QUERYDRAGICON, &SelectDriveDialog::OnQueryDragIcon),
     OnClicked(IDC_NEXT, &SelectDriveDialog::OnNext),
     OnNotify(IDC_DRIVE_TREE, TVN_SELCHANGEDA, &SelectDriveDialog::OnSelectionChanged),
     OnClicked(IDC_EXIT, &SelectDriveDialog::OnExit),
-    OnMessage(WM_CLOSE, &SelectDriveDialog::OnClose),
-    OnClicked(IDC_SELECT_HELP, &SelectDriveDialog::OnHelpIcon),
     OnMessage(WM_HELP, &SelectDriveDialog::OnHelpInfo),
 };
 
-SelectDriveDialog::SelectDriveDialog() : ResizeDialog(IDD_SELECT_DRIVE, nullptr, 0) {
+SelectDriveDialog::SelectDriveDialog() : MainDialog(IDD_SELECT_DRIVE, IDC_SELECT_HELP) {
   ActivateSkin(&skin_);
-}
-
-bool SelectDriveDialog::PreTranslateMessage(MSG* msg) {
-  tooltip_.RelayMouseMessage(msg);
-  return ResizeDialog::PreTranslateMessage(msg);
 }
 
 void SelectDriveDialog::DoDataExchange(CDataExchange* dx) {
@@ -52,30 +41,20 @@ void SelectDriveDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL SelectDriveDialog::OnInitDialog() {
-  ResizeDialog::OnInitDialog();
-  AddAboutItem(*this);
+  CDialog::OnInitDialog();
+  SetUpMainDialog({542, 1, 542, 1},
+                  {{&next_, "Click to Erase selected Drive"},
+                   {&exit_, "Exits Kestrelle Data Sanitizer"},
+                   {&tree_, "Displays list of Physical and Logical drives installed"},
+                   {&info_, "Displays details of selected Physical and Logical drive"}});
   SetIcon(skin_.icon, true);
   SetIcon(skin_.icon, false);
-  SetWindowText(kProgramTitle);
-
-  const RECT place{542, 1, 542, 1};  // the icon gives the size
-  helpIcon_.Create("", WS_VISIBLE | SS_ICON | SS_NOTIFY, place, *this, IDC_SELECT_HELP);
-  helpIcon_.SetIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_HELP)));
 
   images_.Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 1);
   tree_.SetImageList(images_.GetSafeHandle(), TVSIL_NORMAL);
   for (int bitmap : kTreeBitmaps) {
     images_.AddBitmap(AfxGetInstanceHandle(), bitmap, RGB(255, 255, 255));
   }
-
-  tooltip_.CreateTipWindow(this, TRUE);
-  tooltip_.SetDefaultTransparency(32);
-  tooltip_.AddToolText(&next_, "Click to Erase selected Drive");
-  tooltip_.AddToolText(&exit_, "Exits Kestrelle Data Sanitizer");
-  tooltip_.AddToolText(&tree_, "Displays list of Physical and Logical drives installed");
-  tooltip_.AddToolText(&info_, "Displays details of selected Physical and Logical drive");
-  tooltip_.AddToolText(&helpIcon_, "Help");
-  tooltip_.SetBackgroundColor(RGB(218, 218, 218));
 
   TreeViewDriveTree tree(tree_.GetSafeHwnd());
   catalog_.roots = InsertDriveRoots(tree);
@@ -98,12 +77,7 @@ BOOL SelectDriveDialog::OnInitDialog() {
 
 bool SelectDriveDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   return DispatchMessageMap(*this, kMessageMap, message, wParam, lParam, result) ||
-         ResizeDialog::OnWndMsg(message, wParam, lParam, result);
-}
-
-std::optional<LRESULT> SelectDriveDialog::OnSysCommand(WPARAM command, LPARAM) {
-  if (HandleAboutCommand(command)) return 0;
-  return std::nullopt;
+         MainDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 std::optional<LRESULT> SelectDriveDialog::OnQueryDragIcon(WPARAM, LPARAM) {
@@ -124,17 +98,16 @@ LRESULT SelectDriveDialog::OnSelectionChanged(NMHDR* header) {
 void SelectDriveDialog::OnNext() {
   const NextStep step = DecideNext(selection_, FindWindowsPlace());
   if (step.kind == NextStep::Kind::NothingSelected) {
-    ::MessageBoxA(GetSafeHwnd(), kSelectDevice, kProgramTitle, MB_OK);
+    Ask(kSelectDevice, MB_OK);
     return;
   }
   exit_.EnableWindow(false);
   if (step.kind == NextStep::Kind::Refused) {
-    ::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle, MB_OK);
+    Ask(step.text.c_str(), MB_OK);
     exit_.EnableWindow(true);
     return;
   }
-  if (::MessageBoxA(GetSafeHwnd(), step.text.c_str(), kProgramTitle, MB_YESNO | MB_ICONQUESTION) !=
-      IDYES) {
+  if (Ask(step.text.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
     exit_.EnableWindow(true);
     return;
   }
@@ -145,30 +118,15 @@ void SelectDriveDialog::OnNext() {
 }
 
 void SelectDriveDialog::OnExit() {
-  if (::MessageBoxA(GetSafeHwnd(), kExitQuestion, kProgramTitle, MB_YESNO | MB_ICONQUESTION) !=
-      IDYES) {
-    return;
-  }
+  if (!AskExit()) return;
   ForgetDrives();
   EndDialog(IDOK);
-}
-
-std::optional<LRESULT> SelectDriveDialog::OnClose(WPARAM, LPARAM) {
-  OnExit();
-  return 0;
 }
 
 void SelectDriveDialog::ForgetDrives() {
   catalog_.Clear();
   tree_.DeleteAllItems();
 }
-
-bool SelectDriveDialog::ShowHelp() {
-  return ::HtmlHelpA(GetSafeHwnd(), AfxGetApp()->help_file_path().c_str(), HH_DISPLAY_TOPIC, 0) !=
-         nullptr;
-}
-
-void SelectDriveDialog::OnHelpIcon() { ShowHelp(); }
 
 std::optional<LRESULT> SelectDriveDialog::OnHelpInfo(WPARAM, LPARAM) {
   return ShowHelp() ? TRUE : FALSE;

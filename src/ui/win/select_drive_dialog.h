@@ -12,17 +12,15 @@
 #include "drives/drive_selection.h"
 #include "framework/win/message_map.h"
 #include "framework/win/toolkit.h"
-#include "tooltip/win/tip_window.h"
+#include "ui/win/main_dialog.h"
 #include "ui/win/skin_activation.h"
 
 namespace blanquet {
 
-class SelectDriveDialog : public ResizeDialog {
+class SelectDriveDialog : public MainDialog {
  public:
   // Activates the skin.
   SelectDriveDialog();
-
-  bool PreTranslateMessage(MSG* msg) override;
 
   // After the run: the drive confirmed with Next, or none when the dialog
   // ended otherwise (Exit, Escape, Enter).
@@ -34,16 +32,12 @@ class SelectDriveDialog : public ResizeDialog {
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
-  std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
   std::optional<LRESULT> OnQueryDragIcon(WPARAM, LPARAM);
-  std::optional<LRESULT> OnClose(WPARAM, LPARAM);
   std::optional<LRESULT> OnHelpInfo(WPARAM, LPARAM);
   LRESULT OnSelectionChanged(NMHDR* header);
   void OnNext();
-  void OnExit();
-  void OnHelpIcon();
-  bool ShowHelp();
-  // Empties both arrays and the tree.
+  void OnExit() override;
+  // Forgets the drives: the catalog and the tree's items.
   void ForgetDrives();
 
   static const MessageMapEntry<SelectDriveDialog> kMessageMap[];
@@ -55,8 +49,6 @@ class SelectDriveDialog : public ResizeDialog {
   ListBoxCtrl info_;
   CButton next_;
   CButton exit_;
-  CTipWindow tooltip_;
-  CStatic helpIcon_;
   DialogSkin skin_;
   std::optional<DriveSelection> chosen_;
 };
