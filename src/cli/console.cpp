@@ -8,38 +8,18 @@
 #include <set>
 #include <thread>
 
-#include "base/device_path.h"
 #include "base/version.h"
 #include "cli/device_facts.h"
+#include "cli/files.h"
 #include "cli/list.h"
+#include "cli/platform.h"
 #include "cli/progress.h"
 #include "cli/report.h"
 #include "cli/report_file.h"
 #include "erase/eraser.h"
 
-#ifdef _WIN32
-#include "drives/win/windows_disks.h"
-#include "drives/windows_refusal.h"
-#include "erase/win/win_device.h"
-#else
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include "erase/posix_device.h"
-#endif
-
 namespace blanquet {
 namespace {
-
-#ifdef _WIN32
-using PlatformDevice = WinDevice;
-constexpr char kPathSeparator = '\\';
-#else
-using PlatformDevice = PosixDevice;
-constexpr char kPathSeparator = '/';
-#endif
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -69,13 +49,7 @@ void PrintUsage(std::FILE* err) {
     std::fprintf(err, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
                  GroupName(info.group), info.passCount, info.passCount == 1 ? "" : "es");
   }
-#ifdef _WIN32
-  std::fprintf(err,
-               "\nDEVICE is a device path (%sPHYSICALDRIVE1), a drive letter (K:) or a file.\n",
-               kDevicePrefix);
-#else
-  std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", err);
-#endif
+  std::fputs(DeviceUsage().c_str(), err);
   std::fputs(
       "Several devices are erased at once, one worker each.\n"
       "Without --yes it asks once before it writes anything.\n"
@@ -181,45 +155,12 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
   return std::nullopt;
 }
 
-// The device name, as it follows "\\.\" in the device path.
-std::string DeviceName(const std::string& arg) {
-#ifdef _WIN32
-  return DeviceNameOf(arg);
-#else
-  return arg;
-#endif
-}
-
-// Why the device cannot be opened as the run will open it, with the
-// system's reason, or nothing. Only the query open is tried: on Windows the
-// write open locks and dismounts a volume, which is not for a device the
-// user has not confirmed yet. On Linux the write permission is asked of the
-// system instead (a read-only file or file system, a device of root's).
-std::optional<std::string> CannotOpen(const std::string& device) {
-  PlatformDevice probe;
-  if (!probe.OpenForQuery(DeviceName(device))) return probe.LastError().text;
-  probe.CloseQuery();
-#ifndef _WIN32
-  if (::access(device.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
-#endif
-  return std::nullopt;
-}
-
-// The device holds Windows (the drive of the Windows directory, or the disk
-// its volume lies on), or, on Linux, is a block device that is mounted or
-// in use, or it cannot be opened: the text that says so, or nothing.
+// The device holds Windows, or, on Linux, is a block device that is
+// mounted or in use, or it cannot be opened: the text that says so, or
+// nothing.
 std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
-#ifdef _WIN32
-  if (std::optional<std::string> refusal =
-          ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace())) {
-    return refusal;
-  }
-#else
-  if (IsBusyBlockDevice(device)) {
-    return "blanquet-erase: " + device + " is mounted or in use; nothing was written.";
-  }
-#endif
-  if (std::optional<std::string> reason = CannotOpen(device)) {
+  if (std::optional<std::string> refusal = SystemRefusal(device)) return refusal;
+  if (std::optional<std::string> reason = CannotOpenReason(device)) {
     // Windows' texts end in a full stop of their own.
     while (!reason->empty() && (reason->back() == '.' || reason->back() == ' ')) reason->pop_back();
     return "blanquet-erase: cannot open " + device + ": " + *reason + "; nothing was written.";
@@ -328,7 +269,8 @@ bool CheckReportDestination(const Options& options, ConsoleIo io) {
 std::string ReportPathIn(const std::string& dir, const std::string& device, std::time_t time,
                          std::set<std::string>& taken) {
   std::string base = dir;
-  if (!base.empty() && base.back() != '/' && base.back() != kPathSeparator) base += kPathSeparator;
+  const char separator = FolderSeparators()[0];
+  if (!base.empty() && base.back() != '/' && base.back() != separator) base += separator;
   const std::string name = ReportFileName(device, time);
   const std::string stem = name.substr(0, name.size() - 5);  // without ".json"
   std::string path = base + name;
@@ -364,15 +306,15 @@ void EraseOne(DeviceRun& run, std::size_t index, const Options& options, Console
               ProgressBoard& board, bool several) {
   EraseRecord& record = run.record;
   const std::string& device = run.device;
-  PlatformDevice platformDevice;
-  DeviceEraser eraser(platformDevice, {kConsoleChunksPerWrite, options.verify, nullptr});
+  const std::unique_ptr<EraseDevice> platformDevice = MakeConsoleDevice();
+  DeviceEraser eraser(*platformDevice, {kConsoleChunksPerWrite, options.verify, nullptr});
   ConsoleObserver observer(io, board, index, device, several, !options.yes && !several);
   record.started = std::time(nullptr);
-  record.outcome = eraser.Erase(record.method, DeviceName(device), observer);
+  record.outcome = eraser.Erase(record.method, EngineDeviceName(device), observer);
   record.ended = std::time(nullptr);
   record.summary = eraser.Summary();
   if (record.outcome == EraseOutcome::Refused) {
-    record.refusal = RefusalText(record.summary.refusal, DeviceName(device));
+    record.refusal = RefusalText(record.summary.refusal, EngineDeviceName(device));
   }
   board.Finish(index, OutcomeName(record));
 }
