@@ -1,9 +1,11 @@
 // What the console tool asks of the system it runs on: the device a run
 // erases and the name the engine opens it by, what is refused before the
-// question, the usage's words for a device, and what standard output is. One
+// question, the usage's words for a device, UTC time, and what standard
+// output is. One
 // implementation per system: posix_platform.cpp, win/win_platform.cpp.
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,9 @@ std::optional<std::string> SystemRefusal(const std::string& device);
 // confirmed yet. On Linux the write permission is asked of the system
 // instead (a read-only file or file system, a device of root's).
 std::optional<std::string> CannotOpenReason(const std::string& device);
+
+// A time's parts in UTC (the C library's thread-safe form).
+std::tm UtcOf(std::time_t time);
 
 // The usage's line on what DEVICE is.
 std::string DeviceUsage();

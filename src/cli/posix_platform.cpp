@@ -26,6 +26,12 @@ std::optional<std::string> CannotOpenReason(const std::string& device) {
   return std::nullopt;
 }
 
+std::tm UtcOf(std::time_t time) {
+  std::tm parts{};
+  ::gmtime_r(&time, &parts);
+  return parts;
+}
+
 std::string DeviceUsage() { return "\nDEVICE is a file or a block device (/dev/sdX).\n"; }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) != 0; }

@@ -26,6 +26,12 @@ std::optional<std::string> CannotOpenReason(const std::string& device) {
   return std::nullopt;
 }
 
+std::tm UtcOf(std::time_t time) {
+  std::tm parts{};
+  ::gmtime_s(&parts, &time);
+  return parts;
+}
+
 std::string DeviceUsage() {
   return std::string("\nDEVICE is a device path (") + kDevicePrefix +
          "PHYSICALDRIVE1), a drive letter (K:) or a file.\n";
