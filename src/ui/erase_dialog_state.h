@@ -28,9 +28,9 @@ enum class EraseEvent {
   StopConfirmed,   // Yes to "Do You Really Want To Stop?"
   ExitConfirmed,   // Yes to the exit question with no erase running
   PreviousPressed,
-  Notice,     // WM_ERASESTATUS: a box with the exclamation icon
-  Abandoned,  // WM_ERASESTATUS: a box with the stop icon, the run given up
-  Reset,      // WM_ERASESTATUS: no box
+  Notice,     // a status box of the run with the exclamation icon
+  Abandoned,  // a status box with the stop icon: the run given up (A: without its disk)
+  Reset,      // the run's end puts the progress caption and percentage back
   RunEnded,   // the worker's reset after every run
 };
 

@@ -10,7 +10,8 @@
 
 namespace blanquet {
 
-// The erase dialog's status boxes (WM_ERASESTATUS's wParam).
+// The erase dialog's status boxes, and the Reset of its progress controls
+// (WM_ERASESTATUS's wParam, for the boxes that come during a run).
 enum class StatusKind : int {
   Question = 1,    // OK and Cancel; the answer comes back
   Notice = 2,      // OK, exclamation icon; the method radios are enabled again

@@ -1,7 +1,7 @@
 // The gate between the erase dialog and its worker thread. The dialog closes
 // it before it asks the user a question and opens it with the answer; the
 // worker passes it before every write, before it reads the continue flag,
-// and before every status message.
+// before every box it sends and before it sends the run's end.
 //
 // Closing returns at once, so that the question shows at once even while a
 // write stalls. A write under way completes; the worker then waits at the

@@ -48,7 +48,7 @@ class EraseWorker : public CWinThread {
   // Called on the dialog's thread, always in pairs, around a question to
   // the user. Hold returns at once, so that the question shows at once even
   // while a write stalls: a write under way completes, and the worker then
-  // waits at its gate, before its next write or status message, until
+  // waits at its gate, before its next write or box, until
   // Release.
   void Hold();
   void Release();
