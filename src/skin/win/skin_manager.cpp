@@ -21,16 +21,15 @@ constexpr int kClassNameLength = 50;
 
 DWORD ReadCommonControlsVersion() {
   DWORD version = 0x40000;  // a library without DllGetVersion
-  HMODULE library = ::LoadLibraryA("COMCTL32.DLL");
-  if (library == nullptr) return version;
+  const UniqueModule library(::LoadLibraryA("COMCTL32.DLL"));
+  if (!library) return version;
   using GetVersion = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
-  auto get = FunctionCast<GetVersion>(::GetProcAddress(library, "DllGetVersion"));
+  auto get = FunctionCast<GetVersion>(::GetProcAddress(library.Get(), "DllGetVersion"));
   DLLVERSIONINFO info{};
   info.cbSize = sizeof info;
   if (get != nullptr && SUCCEEDED(get(&info))) {
     version = info.dwMajorVersion << 16 | (info.dwMinorVersion & 0xFFFF);
   }
-  ::FreeLibrary(library);
   return version;
 }
 
