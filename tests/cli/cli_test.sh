@@ -165,6 +165,8 @@ expect_fill $size 78 || fail "--version changed the image"
 # system's reason; the other devices go on.
 if [ "$mode" = windows ]; then
   missing='Z:\no\such\device.img' no_such="The system cannot find the path specified"
+  # Wine 8 words ERROR_PATH_NOT_FOUND in its own way.
+  wine --version 2>/dev/null | grep -q '^wine-8\.' && no_such="Path not found"
 else
   missing=$tmp/missing.img no_such="No such file or directory"
 fi
