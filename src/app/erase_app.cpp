@@ -4,17 +4,14 @@
 
 #include <optional>
 
-#include "app/paths.h"
-#include "drives/win/select_drive_dialog.h"
-#include "erase/win/erase_dialog.h"
+#include "base/paths.h"
 #include "ui/texts.h"
+#include "ui/win/erase_dialog.h"
+#include "ui/win/select_drive_dialog.h"
 
 namespace blanquet {
 
-EraseApp::EraseApp() {
-  EnableHtmlHelp();
-  set_title(kProgramTitle);
-}
+EraseApp::EraseApp() { set_title(kProgramTitle); }
 
 BOOL EraseApp::InitInstance() {
   // A second copy finds the mutex of the first and goes.
@@ -40,7 +37,6 @@ BOOL EraseApp::InitInstance() {
   set_help_file_path(HelpFilePathFor(modulePath));
 
   CWinApp::InitInstance();
-  SetRegistryKey(kRegistryKey);
 
   RunDialogChain();
   return FALSE;
@@ -63,11 +59,11 @@ void EraseApp::RunDialogChain() {
     }
     if (!selection) return;  // Exit: the program ends
 
-    CEncryptionDlg erase;
+    EraseDialog erase;
     erase.SetDriveSelection(*selection);
     set_main_window(&erase);
     erase.DoModal();
-    if (erase.end() != CEncryptionDlg::End::Previous) return;
+    if (erase.end() != EraseDialog::End::Previous) return;
   }
 }
 

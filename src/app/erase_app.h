@@ -11,7 +11,6 @@ constexpr const char* kAlreadyRunning =
     "Blanquet already running.\nPlease close the running instance first.";
 constexpr const char* kFailedToLoad = "Failed to load Blanquet";
 constexpr const char* kInstanceMutexName = "GlobalMutex";
-constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
 
 class EraseApp : public CWinApp {
  public:

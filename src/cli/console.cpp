@@ -8,39 +8,19 @@
 #include <set>
 #include <thread>
 
-#include "base/device_path.h"
 #include "base/version.h"
 #include "cli/device_facts.h"
+#include "cli/files.h"
 #include "cli/list.h"
+#include "cli/platform.h"
 #include "cli/progress.h"
 #include "cli/report.h"
 #include "cli/report_file.h"
 #include "cli/usage.h"
 #include "erase/eraser.h"
 
-#ifdef _WIN32
-#include "drives/next_step.h"
-#include "drives/win/windows_disks.h"
-#include "erase/win/win_device.h"
-#else
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include "erase/posix_device.h"
-#endif
-
 namespace blanquet {
 namespace {
-
-#ifdef _WIN32
-using PlatformDevice = WinDevice;
-constexpr char kPathSeparator = '\\';
-#else
-using PlatformDevice = PosixDevice;
-constexpr char kPathSeparator = '/';
-#endif
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -158,45 +138,12 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
   return std::nullopt;
 }
 
-// The device name, as it follows "\\.\" in the device path.
-std::string DeviceName(const std::string& arg) {
-#ifdef _WIN32
-  return DeviceNameOf(arg);
-#else
-  return arg;
-#endif
-}
-
-// Why the device cannot be opened as the run will open it, with the
-// system's reason, or nothing. Only the query open is tried: on Windows the
-// write open locks and dismounts a volume, which is not for a device the
-// user has not confirmed yet. On Linux the write permission is asked of the
-// system instead (a read-only file or file system, a device of root's).
-std::optional<std::string> CannotOpen(const std::string& device) {
-  PlatformDevice probe;
-  if (!probe.OpenForQuery(DeviceName(device))) return probe.LastError().text;
-  probe.CloseQuery();
-#ifndef _WIN32
-  if (::access(device.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
-#endif
-  return std::nullopt;
-}
-
-// The device holds Windows (the drive of the Windows directory, or the disk
-// its volume lies on), or, on Linux, is a block device that is mounted or
-// in use, or it cannot be opened: the text that says so, or nothing.
+// The device holds Windows, or, on Linux, is a block device that is
+// mounted or in use, or it cannot be opened: the text that says so, or
+// nothing.
 std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
-#ifdef _WIN32
-  if (std::optional<std::string> refusal =
-          ConsoleWindowsRefusal(DeviceName(device), FindWindowsPlace())) {
-    return refusal;
-  }
-#else
-  if (IsBusyBlockDevice(device)) {
-    return "blanquet-erase: " + device + " is mounted or in use; nothing was written.";
-  }
-#endif
-  if (std::optional<std::string> reason = CannotOpen(device)) {
+  if (std::optional<std::string> refusal = SystemRefusal(device)) return refusal;
+  if (std::optional<std::string> reason = CannotOpenReason(device)) {
     // Windows' texts end in a full stop of their own.
     while (!reason->empty() && (reason->back() == '.' || reason->back() == ' ')) reason->pop_back();
     return "blanquet-erase: cannot open " + device + ": " + *reason + "; nothing was written.";
@@ -218,33 +165,32 @@ class ConsoleObserver : public EraseObserver {
         prefix_(several ? device_ + ": " : std::string()),
         ask_(ask) {}
 
-  int Status(StatusKind kind, const std::string& text) override {
-    if (kind == StatusKind::Reset) return 0;
-    // After a failure its one line says it all: not the notice and the
-    // aborted message that follow it.
-    if (failed_) return kAnswerOk;
+  bool AskToRetry(const std::string& question) override {
     // Texts may end in a line break or a blank of their own; print them as
     // one line each.
-    std::string line = text;
+    std::string line = question;
     while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    if (kind == StatusKind::Question) {
-      board_.Message(io_.out, prefix_ + line);
-      if (!ask_) {
-        board_.Message(io_.out, prefix_ + "[Cancel]");
-        return 2;  // IDCANCEL
-      }
-      std::fputs("OK to try again? [y/N] ", io_.out);
-      std::fflush(io_.out);
-      return ReadYes(io_.in) ? kAnswerOk : 2;
+    board_.Message(io_.out, prefix_ + line);
+    if (!ask_) {
+      board_.Message(io_.out, prefix_ + "[Cancel]");
+      return false;
     }
-    lastText_ = line;
-    board_.Message(kind == StatusKind::Notice ? io_.out : io_.err, prefix_ + line);
-    return kAnswerOk;
+    std::fputs("OK to try again? [y/N] ", io_.out);
+    std::fflush(io_.out);
+    return ReadYes(io_.in);
+  }
+
+  // The end in one line: on standard output when the run completed or the
+  // device is an optical drive, else on standard error. A failure's one
+  // line has said it all already.
+  void Ended(const RunEnd& end) override {
+    if (end.outcome == EraseOutcome::Failed) return;
+    const bool out = end.outcome == EraseOutcome::Completed || end.refusal == Refusal::Optical;
+    board_.Message(out ? io_.out : io_.err, prefix_ + EndText(end));
   }
 
   void Failure(const EraseFailure& failure) override {
     board_.Message(io_.err, DescribeFailure(device_, failure));
-    failed_ = true;
   }
 
   void Progress(int) override {}  // the board follows the bytes
@@ -259,9 +205,6 @@ class ConsoleObserver : public EraseObserver {
   bool ContinueErase() override { return continue_ && !g_stopRequested; }
   void StopErase() override { continue_ = false; }
 
-  // The last status text shown: why a refused run wrote nothing.
-  const std::string& LastText() const { return lastText_; }
-
  private:
   ConsoleIo io_;
   ProgressBoard& board_;
@@ -270,8 +213,6 @@ class ConsoleObserver : public EraseObserver {
   std::string prefix_;
   bool ask_;
   bool continue_ = true;
-  bool failed_ = false;
-  std::string lastText_;
 };
 
 // One device of the command: its name, its record and where the record goes.
@@ -311,7 +252,8 @@ bool CheckReportDestination(const Options& options, ConsoleIo io) {
 std::string ReportPathIn(const std::string& dir, const std::string& device, std::time_t time,
                          std::set<std::string>& taken) {
   std::string base = dir;
-  if (!base.empty() && base.back() != '/' && base.back() != kPathSeparator) base += kPathSeparator;
+  const char separator = FolderSeparators()[0];
+  if (!base.empty() && base.back() != '/' && base.back() != separator) base += separator;
   const std::string name = ReportFileName(device, time);
   const std::string stem = name.substr(0, name.size() - 5);  // without ".json"
   std::string path = base + name;
@@ -347,14 +289,16 @@ void EraseOne(DeviceRun& run, std::size_t index, const Options& options, Console
               ProgressBoard& board, bool several) {
   EraseRecord& record = run.record;
   const std::string& device = run.device;
-  PlatformDevice platformDevice;
-  DeviceEraser eraser(platformDevice, {kConsoleChunksPerWrite, options.verify, nullptr});
+  const std::unique_ptr<EraseDevice> platformDevice = MakeConsoleDevice();
+  DeviceEraser eraser(*platformDevice, {kConsoleChunksPerWrite, options.verify, nullptr});
   ConsoleObserver observer(io, board, index, device, several, !options.yes && !several);
   record.started = std::time(nullptr);
-  record.outcome = eraser.Erase(record.method, DeviceName(device), observer);
+  record.outcome = eraser.Erase(record.method, EngineDeviceName(device), observer);
   record.ended = std::time(nullptr);
   record.summary = eraser.Summary();
-  if (record.outcome == EraseOutcome::Refused) record.refusal = observer.LastText();
+  if (record.outcome == EraseOutcome::Refused) {
+    record.refusal = RefusalText(record.summary.refusal, EngineDeviceName(device));
+  }
   board.Finish(index, OutcomeName(record));
 }
 
@@ -441,7 +385,6 @@ void EraseAll(const Options& options, ConsoleIo io, std::vector<DeviceRun>& runs
   boardOptions.cursorMoves = io.cursorMoves;
   boardOptions.readBack = options.verify;
   ProgressBoard board(named, boardOptions);
-  g_eraseRunning = true;
   if (toErase.size() == 1) {
     EraseOne(runs[toErase[0]], 0, options, io, board, false);
   } else if (toErase.size() > 1) {

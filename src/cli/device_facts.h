@@ -1,7 +1,8 @@
 // What the platform tells of the devices the console tool is given: their
 // model, serial number and size for the report (the drive discovery
 // records on Windows, sysfs on Linux), the host's name, and whether two
-// names reach the same blocks.
+// names reach the same blocks. One implementation per system:
+// posix_device_facts.cpp, win/win_device_facts.cpp.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,13 @@
 #include "cli/report.h"
 
 namespace blanquet {
+
+// `text` without the blanks around it; nothing when nothing else is left.
+inline std::optional<std::string> NonEmpty(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return std::nullopt;
+  return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
+}
 
 // The machine's name, UTF-8.
 std::string HostName();

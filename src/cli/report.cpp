@@ -4,19 +4,10 @@
 
 #include "base/version.h"
 #include "cli/json.h"
+#include "cli/platform.h"
 
 namespace blanquet {
 namespace {
-
-std::tm UtcOf(std::time_t time) {
-  std::tm parts{};
-#ifdef _WIN32
-  ::gmtime_s(&parts, &time);
-#else
-  ::gmtime_r(&time, &parts);
-#endif
-  return parts;
-}
 
 std::string FormatUtc(std::time_t time, const char* format) {
   const std::tm parts = UtcOf(time);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/device_path.h"
+#include "cli/platform.h"
 #include "cli/report.h"
 #include "erase/methods.h"
 
@@ -74,12 +74,7 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
                  GroupName(info.group), info.passCount, info.passCount == 1 ? "" : "es");
   }
-#ifdef _WIN32
-  std::fprintf(to, "\nDEVICE is a device path (%sPHYSICALDRIVE1), a drive letter (K:) or a file.\n",
-               kDevicePrefix);
-#else
-  std::fputs("\nDEVICE is a file or a block device (/dev/sdX).\n", to);
-#endif
+  std::fputs(DeviceUsage().c_str(), to);
   std::fputs(
       "Several devices are erased at once, one worker each.\n"
       "Without --yes it asks once before it writes anything.\n"

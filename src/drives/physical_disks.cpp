@@ -11,11 +11,21 @@ std::string WithCode(const char* text, HResult code) {
   return std::string(text) + digits;
 }
 
-// Everything obtained goes back before COM is left.
-void Leave(WmiClient& wmi) {
-  wmi.ReleaseAll();
-  wmi.UninitializeCom();
-}
+// COM entered for one enumeration: on every way out, everything obtained
+// goes back, and then COM is left.
+class WmiSession {
+ public:
+  explicit WmiSession(WmiClient& wmi) : wmi_(wmi) {}
+  ~WmiSession() {
+    wmi_.ReleaseAll();
+    wmi_.UninitializeCom();
+  }
+  WmiSession(const WmiSession&) = delete;
+  WmiSession& operator=(const WmiSession&) = delete;
+
+ private:
+  WmiClient& wmi_;
+};
 
 PhysicalDiskRecord ReadDisk(WmiClient& wmi, DriveTree& tree, TreeItemId physicalRoot) {
   DiskProperties properties;
@@ -47,21 +57,19 @@ bool EnumeratePhysicalDisks(WmiClient& wmi, FailureReporter& reporter, DriveTree
         "Kestrelle Data Sanitizer Failed to initialize COM library . Error code = 0x", init));
     return false;
   }
+  const WmiSession session(wmi);
   if (wmi.CreateLocator() < 0) {
     reporter.Report("Failed to create IWbemLocator object.");
-    Leave(wmi);
     return false;
   }
   const HResult connect = wmi.ConnectServer(kWmiNamespace);
   if (connect < 0) {
     reporter.Report(WithCode("Could not connect. Error code = 0x", connect));
-    Leave(wmi);
     return false;
   }
   const HResult blanket = wmi.SetProxyBlanket();
   if (blanket < 0) {
     reporter.Report(WithCode("Could not set proxy blanket. Error code 0x", blanket));
-    Leave(wmi);
     return false;
   }
 
@@ -72,7 +80,6 @@ bool EnumeratePhysicalDisks(WmiClient& wmi, FailureReporter& reporter, DriveTree
       wmi.ReleaseObject();
     }
   }
-  Leave(wmi);
   return true;
 }
 

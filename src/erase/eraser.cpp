@@ -21,14 +21,6 @@ std::unique_ptr<PatternBuffer> MakePassBuffer(const PassPattern& pattern, std::s
 
 }  // namespace
 
-std::atomic<bool> g_eraseRunning{false};
-
-std::string AbortedText(const std::string& name) {
-  // The text is the format with the name in place of its one "%s".
-  std::string text = status_text::kAborted;
-  return text.replace(text.find("%s"), 2, name);
-}
-
 int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p, std::uint64_t n,
                 std::uint64_t k) {
   if (schedule == ScheduleKind::DodThirds) {
@@ -39,58 +31,37 @@ int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p, st
   return static_cast<int>(100 * (p * n + k + 1) / (passes * n));
 }
 
-EraseOutcome DeviceEraser::EraseFastZero(const std::string& name, EraseObserver& observer) {
-  return Run(MethodInfo(FastZeroWrite), name, observer);
-}
-
-EraseOutcome DeviceEraser::EraseRandom(const std::string& name, EraseObserver& observer) {
-  return Run(MethodInfo(RandomWrite), name, observer);
-}
-
-EraseOutcome DeviceEraser::EraseDod(const std::string& name, EraseObserver& observer) {
-  return Run(MethodInfo(Dod522022M), name, observer);
-}
-
+// A run in three steps: prepare the device, write it, and end, every run
+// in the same one place whatever its outcome: the observer hears the end
+// once, last.
 EraseOutcome DeviceEraser::Erase(EraseMethod method, const std::string& name,
                                  EraseObserver& observer) {
-  return Run(MethodInfo(method), name, observer);
-}
-
-// A run in three steps: prepare the device, write it, and end, every run
-// in the same one place whatever its outcome.
-EraseOutcome DeviceEraser::Run(const EraseMethodInfo& method, const std::string& name,
-                               EraseObserver& observer) {
   summary_ = RunSummary{};
   summary_.verification.state =
       options_.verify ? VerifyResult::State::NotRun : VerifyResult::State::NotRequested;
   writtenBytes_ = 0;
   std::uint64_t size = 0;
-  if (std::optional<Ending> refusal = Prepare(name, observer, &size))
-    return End(*refusal, observer);
-  summary_.bytes = size;
-  const EraseOutcome outcome = WriteAll(method, name, size, observer);
-  if (outcome == EraseOutcome::Completed) {
-    return End({outcome, StatusKind::Notice, status_text::kCompleted}, observer);
+  RunEnd end{EraseOutcome::Refused, Prepare(name, observer, &size), name};
+  summary_.refusal = end.refusal;
+  if (end.refusal == Refusal::None) {
+    summary_.bytes = size;
+    end.outcome = WriteAll(MethodInfo(method), name, size, observer);
   }
-  return End({outcome, StatusKind::Error, AbortedText(name)}, observer);
+  observer.Ended(end);
+  return end.outcome;
 }
 
-std::optional<DeviceEraser::Ending> DeviceEraser::Prepare(const std::string& name,
-                                                          EraseObserver& observer,
-                                                          std::uint64_t* size) {
-  const EraseOutcome refused = EraseOutcome::Refused;
+Refusal DeviceEraser::Prepare(const std::string& name, EraseObserver& observer,
+                              std::uint64_t* size) {
   for (;;) {
-    if (!device_.OpenForQuery(name)) {
-      return Ending{refused, StatusKind::Error, status_text::kCannotOpen, true};
-    }
+    if (!device_.OpenForQuery(name)) return Refusal::CannotOpen;
     DiskGeometry geometry;
     const GeometryResult result = device_.QueryGeometry(&geometry);
     const std::uint64_t length = device_.QueryLength();
     device_.CloseQuery();
 
     // Optical drives are refused whatever their geometry says.
-    if (device_.IsOpticalDrive(name))
-      return Ending{refused, StatusKind::Notice, status_text::kOptical};
+    if (device_.IsOpticalDrive(name)) return Refusal::Optical;
 
     // The geometry tells that a medium is there; the length, where the
     // device reports one, is its true size. The cylinder product falls
@@ -102,23 +73,21 @@ std::optional<DeviceEraser::Ending> DeviceEraser::Prepare(const std::string& nam
     } else if (result == GeometryResult::NotSupported && length != 0) {
       bytes = length;  // a disk image or a file: no geometry, but a length
     } else if (name == "A:") {
-      if (observer.Status(StatusKind::Question, status_text::kInsertDisk) == kAnswerOk) continue;
-      return Ending{refused, StatusKind::Abandoned, AbortedText(name)};
+      if (observer.AskToRetry(kInsertDiskQuestion)) continue;
+      return Refusal::NoDiskGivenUp;
     } else {
-      return Ending{refused, StatusKind::Error, status_text::kNoDisk};
+      return Refusal::NoDisk;
     }
 
     // Whole sectors only: the last partial sector of a file is not written.
     // A device without one whole sector has nothing to erase, and a run
     // over it would report a success with nothing written.
     bytes = bytes / kSectorBytes * kSectorBytes;
-    if (bytes == 0) return Ending{refused, StatusKind::Error, status_text::kNoDisk};
+    if (bytes == 0) return Refusal::NoDisk;
 
-    if (!device_.OpenForWriting(name)) {
-      return Ending{refused, StatusKind::Error, status_text::kInvalidDevice};
-    }
+    if (!device_.OpenForWriting(name)) return Refusal::InvalidDevice;
     *size = bytes;
-    return std::nullopt;
+    return Refusal::None;
   }
 }
 
@@ -307,33 +276,12 @@ EraseOutcome DeviceEraser::Write(const Layout& layout, std::uint64_t pass, std::
               observer);
 }
 
-// A failure ends the run: no later pass and no tail is written. The
-// dialog's notice is for the writing side; the read-back's failures are the
-// console's alone, and its record says what happened.
+// A failure ends the run: no later pass and no tail is written.
 EraseOutcome DeviceEraser::Fail(const EraseFailure& failure, EraseObserver& observer) {
-  using Operation = EraseFailure::Operation;
   summary_.failure = failure;
   observer.Failure(failure);
-  const Operation op = failure.operation;
-  if (op == Operation::Allocating || op == Operation::Writing || op == Operation::Flushing) {
-    observer.Status(StatusKind::Notice, status_text::kWriteFailure);
-  }
   observer.StopErase();
   return EraseOutcome::Failed;
-}
-
-// The one end of every run: the running flag cleared, then the outcome's
-// box and the reset of the progress controls, in the order the user sees
-// them. The reset's text is not shown.
-EraseOutcome DeviceEraser::End(const Ending& ending, EraseObserver& observer) {
-  const bool completed = ending.outcome == EraseOutcome::Completed;
-  g_eraseRunning = false;
-  if (completed) observer.ShowNormal();
-  if (ending.resetFirst) observer.Status(StatusKind::Reset, "");
-  observer.Status(ending.kind, ending.text);
-  if (!ending.resetFirst) observer.Status(StatusKind::Reset, "");
-  if (completed) observer.ClearProgress();
-  return ending.outcome;
 }
 
 }  // namespace blanquet

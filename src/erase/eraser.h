@@ -1,9 +1,8 @@
-// The device writer: one erase run, from opening the device to the last
-// status message. It knows no windows: it reports through an observer, and
-// returns how the run ended.
+// The device writer: one erase run, from opening the device to its end. It
+// knows no windows: it reports through an observer, and returns how the run
+// ended.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,28 +18,8 @@
 
 namespace blanquet {
 
-// The kinds of status message the writer sends to the erase dialog.
-enum class StatusKind : int {
-  Question = 1,    // OK and Cancel; the answer comes back
-  Notice = 2,      // OK, exclamation icon; the method radios are enabled again
-  Error = 3,       // OK, stop icon
-  Reset = 10,      // no box: the progress caption and percentage are reset
-  Abandoned = 11,  // OK, stop icon; the method radios are enabled again
-};
-
-constexpr int kAnswerOk = 1;
-
-// The exact texts the writer sends.
-namespace status_text {
-constexpr const char* kCannotOpen = "Cannot Open Device";
-constexpr const char* kOptical = "Erasing of Optical Drives not Supported";
-constexpr const char* kInsertDisk = "There is No Disk.\nPlease Insert the Disk. ";
-constexpr const char* kNoDisk = "This Device Can't be Erased / No Disk";
-constexpr const char* kInvalidDevice = "Invalid Device";
-constexpr const char* kWriteFailure = "Device Write Failure\n";
-constexpr const char* kAborted = "Erasing of drive %s aborted";
-constexpr const char* kCompleted = "Erasing Completed Successfully";
-}  // namespace status_text
+// The question of a run over A: without its disk.
+constexpr const char* kInsertDiskQuestion = "There is No Disk.\nPlease Insert the Disk. ";
 
 // Where a run stands in bytes, for rates and the time left: sent after
 // every write, and after every block of the read-back.
@@ -73,6 +52,7 @@ struct VerifyResult {
 struct RunSummary {
   std::uint64_t bytes = 0;  // the bytes to erase: the device's whole sectors; 0 when refused
   std::vector<std::uint64_t> passBytes;  // the bytes each pass wrote
+  Refusal refusal = Refusal::None;       // why a refused run wrote nothing
   std::optional<EraseFailure> failure;
   VerifyResult verification;
 };
@@ -97,38 +77,35 @@ struct EraseOptions {
 // by side (reads of 1 MiB, one after the other, leave it idle between them).
 constexpr std::size_t kReadBackBytes = 256 * kChunkBytes;
 
-// What the writer talks to on the other side: the erase dialog, or the
-// console. Every call is synchronous: it returns once it has been handled.
+// What the writer talks to on the other side: the erase dialog's worker, or
+// the console. Every call is synchronous: it returns once it has been
+// handled. The observer turns what it hears into its own words and boxes.
 class EraseObserver {
  public:
   virtual ~EraseObserver() = default;
-  // Shows a status message; returns the answer (kAnswerOk for OK).
-  virtual int Status(StatusKind kind, const std::string& text) = 0;
-  // The bar's position and the percentage text "%d%%". Called only when
-  // the percentage differs from the one last shown in this run.
+  // The device has no medium and can take one (A:): asks `question`; true
+  // to look again.
+  virtual bool AskToRetry(const std::string& question) = 0;
+  // The percentage of the run written. Called only when it differs from
+  // the one last given in this run.
   virtual void Progress(int percent) = 0;
   // The continue flag, read before every write and once more at the end:
   // false once the user has confirmed a stop. A dialog holds the worker
   // here while it asks the user.
   virtual bool ContinueErase() = 0;
-  // Clears the continue flag (a write failure).
+  // Clears the continue flag (a failure).
   virtual void StopErase() = 0;
-  // A write, the flush or a pattern buffer failed: where, and the system's
-  // reason. Comes before the "Device Write Failure" notice.
+  // A pattern buffer, a write, the flush or the read-back failed: where,
+  // and the system's reason. Comes before the run's end.
   virtual void Failure(const EraseFailure&) {}
-  // After a complete run: bring the window back if it was minimised.
-  virtual void ShowNormal() {}
-  // After a complete run: bar to 0, percentage text to blanks.
-  virtual void ClearProgress() {}
   // Where the run stands in bytes.
   virtual void Advanced(const RunProgress&) {}
   // The read-back has ended, whatever it found (before the failure record
   // of a mismatch).
   virtual void VerifyEnded(const VerifyResult&) {}
+  // The run has ended: the last call of every run, once, with its outcome.
+  virtual void Ended(const RunEnd& end) = 0;
 };
-
-// Set while an erase runs; blocks Exit and close of the erase dialog.
-extern std::atomic<bool> g_eraseRunning;
 
 // Runs one erase method over one device. One object per run.
 class DeviceEraser {
@@ -136,23 +113,14 @@ class DeviceEraser {
   explicit DeviceEraser(EraseDevice& device, EraseOptions options = {})
       : device_(device), options_(std::move(options)) {}
 
-  EraseOutcome EraseFastZero(const std::string& name, EraseObserver& observer);
-  EraseOutcome EraseRandom(const std::string& name, EraseObserver& observer);
-  EraseOutcome EraseDod(const std::string& name, EraseObserver& observer);
-  // Any of the nine methods.
+  // Runs `method` over the device opened as "\\.\" + name (the name as it
+  // is, for a file), and returns how the run ended.
   EraseOutcome Erase(EraseMethod method, const std::string& name, EraseObserver& observer);
 
   // What the last run did.
   const RunSummary& Summary() const { return summary_; }
 
  private:
-  // How a run ends: its outcome, and the box the user sees for it.
-  struct Ending {
-    EraseOutcome outcome;
-    StatusKind kind;
-    std::string text;
-    bool resetFirst = false;  // the reset comes before the box (a device that cannot be opened)
-  };
   // The device's size in whole chunks and the tail behind them.
   struct Layout {
     const EraseMethodInfo& method;
@@ -164,11 +132,9 @@ class DeviceEraser {
     std::uint64_t Size() const { return tailOffset + tailBytes; }
   };
 
-  EraseOutcome Run(const EraseMethodInfo& method, const std::string& name, EraseObserver& observer);
-  // Opens, checks and sizes the device: the ending of a refused run, or
-  // nothing when the device is open for writing and *size holds its bytes.
-  std::optional<Ending> Prepare(const std::string& name, EraseObserver& observer,
-                                std::uint64_t* size);
+  // Opens, checks and sizes the device: why the run is refused, or None
+  // when the device is open for writing and *size holds its bytes.
+  Refusal Prepare(const std::string& name, EraseObserver& observer, std::uint64_t* size);
   // Every pass, the tail, the flush and the read-back; the device is
   // closed on return.
   EraseOutcome WriteAll(const EraseMethodInfo& method, const std::string& name, std::uint64_t size,
@@ -185,7 +151,6 @@ class DeviceEraser {
   EraseOutcome Write(const Layout& layout, std::uint64_t pass, std::uint64_t offset,
                      const std::uint8_t* data, std::size_t bytes, EraseObserver& observer);
   EraseOutcome Fail(const EraseFailure& failure, EraseObserver& observer);
-  static EraseOutcome End(const Ending& ending, EraseObserver& observer);
 
   EraseDevice& device_;
   const EraseOptions options_;
@@ -193,9 +158,6 @@ class DeviceEraser {
   std::uint64_t writtenBytes_ = 0;  // by all passes of this run
   int shownPercent_ = -1;           // the percentage on screen, updated only when it changes
 };
-
-// "Erasing of drive %s aborted" with the device name.
-std::string AbortedText(const std::string& name);
 
 // The percentage shown after chunk k (from 0) of pass p (from 0), n chunks.
 int PassPercent(ScheduleKind schedule, std::uint64_t passes, std::uint64_t p, std::uint64_t n,

@@ -3,6 +3,8 @@
 namespace blanquet {
 namespace {
 
+// The tables are laid out by hand, a pass or a method to a line.
+// clang-format off
 constexpr PassPattern R = {0, {0, 0, 0, 0}};  // the random block
 constexpr PassPattern Fill(std::uint8_t b) { return {1, {b, 0, 0, 0}}; }
 constexpr PassPattern Three(std::uint8_t a, std::uint8_t b, std::uint8_t c) { return {3, {a, b, c, 0}}; }
@@ -95,13 +97,14 @@ constexpr EraseMethodInfo kMethods[kEraseMethodCount] = {
      "::/germanvsitr2.htm", ScheduleKind::SharedBar, ROW(kVsitr)},
     {Dod520028M, "Dod520028M", "DOD-5200.28M", MethodGroup::High,
      "::/dodstandard5220_28std.htm", ScheduleKind::SharedBar, ROW(kDod520028)},
-    {PeterGuttman, "PeterGuttman", "Peter Guttman", MethodGroup::High,
+    {PeterGutmann, "PeterGutmann", "Peter Guttman", MethodGroup::High,
      "::/petergutmannsecuredeletion2.htm", ScheduleKind::SharedBar, ROW(kGutmann)},
-    {PeterGuttmanDod, "PeterGuttmanDod", "Peter Guttman  + DOD-5220.22M", MethodGroup::High,
+    {PeterGutmannDod, "PeterGutmannDod", "Peter Guttman  + DOD-5220.22M", MethodGroup::High,
      "::/usdepartmentofdefense(dod5.htm", ScheduleKind::SharedBar, ROW(kGutmannDod)},
 };
 
 #undef ROW
+// clang-format on
 
 }  // namespace
 
@@ -109,9 +112,12 @@ const EraseMethodInfo& MethodInfo(EraseMethod method) { return kMethods[method];
 
 const char* GroupName(MethodGroup group) {
   switch (group) {
-    case MethodGroup::Low: return "Low";
-    case MethodGroup::Medium: return "Medium";
-    case MethodGroup::High: return "High";
+    case MethodGroup::Low:
+      return "Low";
+    case MethodGroup::Medium:
+      return "Medium";
+    case MethodGroup::High:
+      return "High";
   }
   return "";
 }

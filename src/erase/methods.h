@@ -15,8 +15,8 @@ enum EraseMethod : int {
   NatoStandard = 4,
   Vsitr = 5,
   Dod520028M = 6,
-  PeterGuttman = 7,
-  PeterGuttmanDod = 8,
+  PeterGutmann = 7,
+  PeterGutmannDod = 8,
 };
 
 constexpr int kEraseMethodCount = 9;  // EraseMethod runs from 0 to kEraseMethodCount - 1

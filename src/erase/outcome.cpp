@@ -1,6 +1,47 @@
 #include "erase/outcome.h"
 
 namespace blanquet {
+namespace {
+
+constexpr const char* kCompleted = "Erasing Completed Successfully";
+
+// "Erasing of drive %s aborted" with the device name.
+std::string AbortedText(const std::string& device) {
+  return "Erasing of drive " + device + " aborted";
+}
+
+}  // namespace
+
+std::string RefusalText(Refusal refusal, const std::string& device) {
+  switch (refusal) {
+    case Refusal::None:
+      return std::string();
+    case Refusal::CannotOpen:
+      return "Cannot Open Device";
+    case Refusal::Optical:
+      return "Erasing of Optical Drives not Supported";
+    case Refusal::NoDisk:
+      return "This Device Can't be Erased / No Disk";
+    case Refusal::NoDiskGivenUp:
+      return AbortedText(device);
+    case Refusal::InvalidDevice:
+      return "Invalid Device";
+  }
+  return std::string();
+}
+
+std::string EndText(const RunEnd& end) {
+  switch (end.outcome) {
+    case EraseOutcome::Completed:
+      return kCompleted;
+    case EraseOutcome::Refused:
+      return RefusalText(end.refusal, end.device);
+    case EraseOutcome::Failed:
+    case EraseOutcome::Stopped:
+      break;
+  }
+  return AbortedText(end.device);
+}
 
 const char* OperationName(EraseFailure::Operation operation) {
   switch (operation) {

@@ -1,6 +1,7 @@
-// How an erase run ended, and, for a run that failed, where and why. The
-// erase routine returns the outcome; the failure record goes to its
-// observer as soon as the failure happens.
+// How an erase run ended: its outcome, for a refused run the reason, and for
+// a run that failed where and why. The erase routine returns the outcome;
+// the failure record goes to its observer as soon as the failure happens,
+// the end with its reason once, last.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,32 @@ enum class EraseOutcome {
   Failed,     // a write, the flush or a pattern buffer failed; the device is partly overwritten
   Stopped,    // the user stopped the run; the device is partly overwritten
 };
+
+// Why a refused run wrote nothing.
+enum class Refusal {
+  None,           // the run was not refused
+  CannotOpen,     // the device could not be opened
+  Optical,        // an optical drive
+  NoDisk,         // no medium, or not one whole sector to erase
+  NoDiskGivenUp,  // A: without its disk, and the user did not insert one
+  InvalidDevice,  // the device could not be opened for writing
+};
+
+// A run's end as its observer hears it.
+struct RunEnd {
+  EraseOutcome outcome = EraseOutcome::Completed;
+  Refusal refusal = Refusal::None;  // set when the outcome is Refused
+  std::string device;               // the name the run was given, after "\\.\"
+};
+
+// The sentence that tells a refused run's reason: "Cannot Open Device", ...;
+// empty for None. `device` is the name the run was given.
+std::string RefusalText(Refusal refusal, const std::string& device);
+
+// The sentence that tells how a run ended: "Erasing Completed Successfully",
+// the refusal's reason, or "Erasing of drive K: aborted" for a run that
+// failed or was stopped. The dialog shows it in a box, the console prints it.
+std::string EndText(const RunEnd& end);
 
 // A system error: its number (errno, or GetLastError on Windows) and the
 // system's own text for it.

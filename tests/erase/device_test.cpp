@@ -54,10 +54,11 @@ void WriteFile(const std::string& path, std::size_t bytes, char fill) {
 class Quiet : public EraseObserver {
  public:
   std::vector<std::string> texts;
-  int Status(StatusKind kind, const std::string& text) override {
-    if (kind != StatusKind::Reset) texts.push_back(text);
-    return kAnswerOk;
+  bool AskToRetry(const std::string& question) override {
+    texts.push_back(question);
+    return false;
   }
+  void Ended(const RunEnd& end) override { texts.push_back(EndText(end)); }
   void Progress(int) override {}
   bool ContinueErase() override { return going; }
   void StopErase() override { going = false; }
@@ -75,7 +76,6 @@ TEST(PlatformDevice, ErasesAFileInPlaceAndReadsItBackWithEveryMethod) {
     WriteFile(path, size, 'x');
     PlatformDevice device;
     Quiet observer;
-    g_eraseRunning = true;
     DeviceEraser eraser(device, kConsoleRun);
     eraser.Erase(static_cast<EraseMethod>(m), NameOf(path), observer);
     EXPECT_EQ(observer.texts, std::vector<std::string>{"Erasing Completed Successfully"});
@@ -113,7 +113,6 @@ TEST(PlatformDevice, ReadBackFindsAByteChangedAfterTheFlush) {
     ASSERT_TRUE(device.Flush());
   };
   DeviceEraser eraser(device, options);
-  g_eraseRunning = true;
   EXPECT_EQ(eraser.Erase(Dod522022M, NameOf(path), observer), EraseOutcome::Failed);
   const RunSummary& summary = eraser.Summary();
   EXPECT_EQ(summary.verification.state, VerifyResult::State::Mismatch);
@@ -129,7 +128,7 @@ TEST(PlatformDevice, AMissingDeviceIsNeverCreated) {
   std::remove(path.c_str());
   PlatformDevice device;
   Quiet observer;
-  DeviceEraser(device).EraseFastZero(NameOf(path), observer);
+  DeviceEraser(device).Erase(FastZeroWrite, NameOf(path), observer);
   EXPECT_EQ(observer.texts, std::vector<std::string>{"Cannot Open Device"});
   EXPECT_TRUE(ReadAll(path).empty());
   std::ifstream probe(path);
@@ -142,8 +141,8 @@ TEST(PlatformDevice, AFileWithoutAWholeSectorIsNoDisk) {
     WriteFile(path, size, 'x');
     PlatformDevice device;
     Quiet observer;
-    g_eraseRunning = true;
-    EXPECT_EQ(DeviceEraser(device).EraseFastZero(NameOf(path), observer), EraseOutcome::Refused);
+    EXPECT_EQ(DeviceEraser(device).Erase(FastZeroWrite, NameOf(path), observer),
+              EraseOutcome::Refused);
     EXPECT_EQ(observer.texts, std::vector<std::string>{"This Device Can't be Erased / No Disk"})
         << size;
     EXPECT_EQ(ReadAll(path), std::vector<unsigned char>(size, 'x'));
@@ -248,7 +247,8 @@ class LoopDevice : public ::testing::Test {
     if (attach && std::fgets(line, sizeof line, attach)) device_ = line;
     if (attach) ::pclose(attach);
     while (!device_.empty() && device_.back() == '\n') device_.pop_back();
-    if (device_.empty()) GTEST_SKIP() << "losetup cannot attach a loop device here (not root, or no loop driver)";
+    if (device_.empty())
+      GTEST_SKIP() << "losetup cannot attach a loop device here (not root, or no loop driver)";
   }
   void TearDown() override {
     if (!device_.empty()) std::system(("losetup -d " + device_).c_str());
@@ -272,7 +272,6 @@ TEST_F(LoopDevice, ReadBackReadsTheMediumNotTheCache) {
     ChangeByte(file_, changed, 0x5A);
   };
   DeviceEraser eraser(device, options);
-  g_eraseRunning = true;
   EXPECT_EQ(eraser.Erase(FastZeroWrite, device_, observer), EraseOutcome::Failed);
   EXPECT_EQ(eraser.Summary().verification.state, VerifyResult::State::Mismatch);
   EXPECT_EQ(eraser.Summary().verification.firstMismatch, changed);

@@ -20,24 +20,24 @@ constexpr std::uint64_t kChunk = 16384;
 struct EraseRun {
   RecordingObserver observer;
   void Go(MemoryDevice& device, EraseMethod method, const std::string& name = "K:") {
-    g_eraseRunning = true;
     DeviceEraser eraser(device);
     eraser.Erase(method, name, observer);
   }
 };
 
-const Events kCompleted = {"ShowNormal", "Notice: Erasing Completed Successfully", "Reset",
-                           "ClearProgress"};
+const Events kCompleted = {"End: Erasing Completed Successfully"};
 
-// Each row of the failure table: how the device misbehaves, the messages
-// the user sees, in order, the outcome, and for a failure the record that
-// says where it happened ("op pass/passes offset+bytes code").
+// Each row of the failure table: how the device misbehaves, what the
+// observer hears, in order, the outcome and why a refused run wrote
+// nothing, and for a failure the record that says where it happened ("op
+// pass/passes offset+bytes code").
 struct FailureRow {
   const char* what;
   std::string name;
   std::function<void(MemoryDevice&, RecordingObserver&)> arrange;
   Events events;
   EraseOutcome outcome;
+  Refusal refusal;
   std::string failure;
   EraseMethod method = FastZeroWrite;
   bool verify = false;
@@ -49,14 +49,12 @@ std::string Brief(const EraseFailure& f) {
          std::to_string(f.bytes) + " " + std::to_string(f.error.code);
 }
 
-const Events kFailed = {"Failure", "Notice: Device Write Failure\n",
-                        "Error: Erasing of drive K: aborted", "Reset"};
-const Events kNoDisk = {"Error: This Device Can't be Erased / No Disk", "Reset"};
-// The read-back's failures come without the dialog's write-failure notice.
-const Events kReadBackFailed = {"Failure", "Error: Erasing of drive K: aborted", "Reset"};
+const Events kFailed = {"Failure", "End: Erasing of drive K: aborted"};
+const Events kNoDisk = {"End: This Device Can't be Erased / No Disk"};
 
 TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
   using O = EraseOutcome;
+  using R = Refusal;
   auto size = [](std::uint64_t length) {
     return [length](MemoryDevice& d, RecordingObserver&) {
       d.geometryResult = GeometryResult::NotSupported;  // a file: only its length
@@ -67,95 +65,105 @@ TEST(DeviceEraser, EveryOutcomeSendsItsMessagesInOrder) {
       {"query open fails",
        "K:",
        [](MemoryDevice& d, RecordingObserver&) { d.failQueryOpen = true; },
-       {"Reset", "Error: Cannot Open Device"},
+       {"End: Cannot Open Device"},
        O::Refused,
+       R::CannotOpen,
        ""},
       {"optical drive",
        "K:",
        [](MemoryDevice& d, RecordingObserver&) { d.optical = true; },
-       {"Notice: Erasing of Optical Drives not Supported", "Reset"},
+       {"End: Erasing of Optical Drives not Supported"},
        O::Refused,
+       R::Optical,
        ""},
       {"no geometry, A:, OK then Cancel",
        "A:",
        [](MemoryDevice& d, RecordingObserver& o) {
          d.noMediumOpens = 2;
-         o.answers = {1, 2};
+         o.answers = {true, false};
        },
        {"Question: There is No Disk.\nPlease Insert the Disk. ",
         "Question: There is No Disk.\nPlease Insert the Disk. ",
-        "Abandoned: Erasing of drive A: aborted", "Reset"},
+        "End: Erasing of drive A: aborted"},
        O::Refused,
+       R::NoDiskGivenUp,
        ""},
       {"no geometry, other device",
        "K:", [](MemoryDevice& d, RecordingObserver&) { d.geometryResult = GeometryResult::Failed; },
-       kNoDisk, O::Refused, ""},
-      {"no geometry and no length", "K:", size(0), kNoDisk, O::Refused, ""},
-      {"less than a sector: nothing to erase", "K:", size(100), kNoDisk, O::Refused, ""},
+       kNoDisk, O::Refused, R::NoDisk, ""},
+      {"no geometry and no length", "K:", size(0), kNoDisk, O::Refused, R::NoDisk, ""},
+      {"less than a sector: nothing to erase", "K:", size(100), kNoDisk, O::Refused, R::NoDisk, ""},
       {"a geometry of 0 bytes", "K:",
        [](MemoryDevice& d, RecordingObserver&) {
          d.geometry.cylinders = 0;
          d.length = 0;
        },
-       kNoDisk, O::Refused, ""},
+       kNoDisk, O::Refused, R::NoDisk, ""},
       {"write open fails",
        "K:",
        [](MemoryDevice& d, RecordingObserver&) { d.failWriteOpen = true; },
-       {"Error: Invalid Device", "Reset"},
+       {"End: Invalid Device"},
        O::Refused,
+       R::InvalidDevice,
        ""},
       {"chunk write fails",
        "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 1; }, kFailed, O::Failed,
-       "writing 1/1 16384+16384 5"},
+       R::None, "writing 1/1 16384+16384 5"},
       {"tail write fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 3; },
-       kFailed, O::Failed, "writing 1/1 49152+1024 5"},
+       kFailed, O::Failed, R::None, "writing 1/1 49152+1024 5"},
       {"write fails in the second of three passes",
        "K:", [](MemoryDevice& d, RecordingObserver&) { d.failWriteNumber = 5; }, kFailed, O::Failed,
-       "writing 2/3 32768+16384 5", Dod522022M},
+       R::None, "writing 2/3 32768+16384 5", Dod522022M},
       {"write past the device's end",
        "K:", [](MemoryDevice& d, RecordingObserver&) { d.length = d.data.size() + kChunk; },
-       kFailed, O::Failed, "writing 1/1 49152+16384 27"},
+       kFailed, O::Failed, R::None, "writing 1/1 49152+16384 27"},
       {"flush fails", "K:", [](MemoryDevice& d, RecordingObserver&) { d.failFlush = true; },
-       kFailed, O::Failed, "flushing 1/1 0+0 1117"},
+       kFailed, O::Failed, R::None, "flushing 1/1 0+0 1117"},
       {"buffer cannot be had",
        "K:", [](MemoryDevice&, RecordingObserver&) { FailNextPatternAllocations(1); }, kFailed,
-       O::Failed, "allocating 1/1 0+16384 " + std::to_string(ENOMEM)},
+       O::Failed, R::None, "allocating 1/1 0+16384 " + std::to_string(ENOMEM)},
       {"continue flag found 0",
        "PHYSICALDRIVE1",
        [](MemoryDevice&, RecordingObserver& o) { o.stopAfterProgress = 1; },
-       {"Error: Erasing of drive PHYSICALDRIVE1 aborted", "Reset"},
+       {"End: Erasing of drive PHYSICALDRIVE1 aborted"},
        O::Stopped,
+       R::None,
        ""},
-      {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, O::Completed, ""},
+      {"complete", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted, O::Completed,
+       R::None, ""},
       {"read-back cannot open the device",
-       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadOpen = true; }, kReadBackFailed,
-       O::Failed, "opening 1/1 0+0 21", FastZeroWrite, true},
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadOpen = true; }, kFailed, O::Failed,
+       R::None, "opening 1/1 0+0 21", FastZeroWrite, true},
       // The failed read is the one block the device has: where it began, what it asked for.
       {"read-back read fails",
-       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadAt = 2 * kChunk + 5; },
-       kReadBackFailed, O::Failed, "reading 3/3 0+50176 23", Dod522022M, true},
+       "K:", [](MemoryDevice& d, RecordingObserver&) { d.failReadAt = 2 * kChunk + 5; }, kFailed,
+       O::Failed, R::None, "reading 3/3 0+50176 23", Dod522022M, true},
       {"stopped during the read-back",
        "K:",
        [](MemoryDevice&, RecordingObserver& o) { o.stopWhenVerifying = true; },
-       {"Error: Erasing of drive K: aborted", "Reset"},
+       {"End: Erasing of drive K: aborted"},
        O::Stopped,
+       R::None,
        "",
        FastZeroWrite,
        true},
       {"complete and read back", "K:", [](MemoryDevice&, RecordingObserver&) {}, kCompleted,
-       O::Completed, "", Vsitr, true},
+       O::Completed, R::None, "", Vsitr, true},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.what);
     MemoryDevice device(3 * kChunk + 1024);  // three chunks and a tail
     RecordingObserver observer;
     row.arrange(device, observer);
-    g_eraseRunning = true;
     EraseOptions options;
     options.verify = row.verify;
-    EXPECT_EQ(DeviceEraser(device, options).Erase(row.method, row.name, observer), row.outcome);
+    DeviceEraser eraser(device, options);
+    EXPECT_EQ(eraser.Erase(row.method, row.name, observer), row.outcome);
     EXPECT_EQ(observer.events, row.events);
-    EXPECT_FALSE(g_eraseRunning);
+    ASSERT_EQ(observer.ends.size(), 1u) << "one end, last";
+    EXPECT_EQ(observer.ends[0].outcome, row.outcome);
+    EXPECT_EQ(observer.ends[0].refusal, row.refusal);
+    EXPECT_EQ(eraser.Summary().refusal, row.refusal) << "the summary keeps the reason";
     EXPECT_FALSE(device.writeOpen) << "the device is closed at the end";
     EXPECT_FALSE(device.readOpen) << "the read-back is closed at the end";
     const bool nothingWritten =
@@ -195,7 +203,7 @@ TEST(DeviceEraser, InsertDiskOkRepeatsTheWholeOpening) {
   MemoryDevice device(2 * kChunk);
   device.noMediumOpens = 1;
   EraseRun run;
-  run.observer.answers = {1};
+  run.observer.answers = {true};
   run.Go(device, FastZeroWrite, "A:");
   EXPECT_EQ(device.queryOpens, 2);
   Events expected = {"Question: There is No Disk.\nPlease Insert the Disk. "};
@@ -230,8 +238,8 @@ const std::vector<LastPass>& LastPasses() {
       {NatoStandard, RandomAt, 7},
       {Vsitr, [](std::uint64_t) { return 0xAA; }, 7},
       {Dod520028M, RandomAt, 7},
-      {PeterGuttman, RandomAt, 35},
-      {PeterGuttmanDod, RandomAt, 38},
+      {PeterGutmann, RandomAt, 35},
+      {PeterGutmannDod, RandomAt, 38},
   };
   return cases;
 }
@@ -263,7 +271,6 @@ TEST(DeviceEraser, WideWritesAndReadBackForEveryMethod) {
     MemoryDevice device(size);
     RecordingObserver observer;
     DeviceEraser eraser(device, {64, true, nullptr});
-    g_eraseRunning = true;
     EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Completed);
     ExpectPattern(device, 0, size, c.byteAt);
     EXPECT_EQ(device.writeSizes.front(), 64 * kChunk);
@@ -312,7 +319,7 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
   const Case cases[] = {
       {"the first byte", FastZeroWrite, {0}, 0},
       {"one byte inside the second block",
-       PeterGuttman,
+       PeterGutmann,
        {kReadBackBytes + 12345},
        kReadBackBytes + 12345},
       {"the tail's last byte", Dod522022M, {size - 1}, size - 1},
@@ -326,7 +333,6 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
                            for (std::uint64_t o : c.changed) device.data[o] ^= 0x01;
                          }};
     DeviceEraser eraser(device, options);
-    g_eraseRunning = true;
     EXPECT_EQ(eraser.Erase(c.method, "K:", observer), EraseOutcome::Failed);
     const std::uint64_t passes = MethodInfo(c.method).passCount;
     ASSERT_EQ(observer.failures.size(), 1u);
@@ -338,7 +344,7 @@ TEST(DeviceEraser, ReadBackFindsBytesChangedAfterTheFlush) {
     EXPECT_EQ(result.firstMismatch, c.first);
     EXPECT_EQ(result.mismatchedBytes, c.changed.size());
     EXPECT_EQ(result.bytesRead, size) << "the whole device is read to count them";
-    EXPECT_EQ(observer.events, kReadBackFailed);
+    EXPECT_EQ(observer.events, kFailed);
   }
 }
 
@@ -349,7 +355,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   EraseRun run;
   run.observer.device = &device;
   run.observer.stopAfterWrites = 6 * 4 + 3;  // the flag is read before each write
-  run.Go(device, PeterGuttman);
+  run.Go(device, PeterGutmann);
   const std::uint8_t p[] = {0x92, 0x49, 0x24};
   ExpectPattern(device, 0, 3 * kChunk, [&](std::uint64_t o) { return p[o % 3]; });
   // The stop came after the pass's last chunk: its tail still holds pass 6.
@@ -359,7 +365,7 @@ TEST(DeviceEraser, MultiBytePatternsStayInPhaseAcrossChunksAndTail) {
   EraseRun full;
   full.observer.device = &whole;
   full.observer.stopAfterWrites = 7 * 4 + 1;  // now with its tail, and one chunk of pass 8
-  full.Go(whole, PeterGuttman);
+  full.Go(whole, PeterGutmann);
   const std::uint8_t next[] = {0x49, 0x24, 0x92};
   ExpectPattern(whole, 0, kChunk, [&](std::uint64_t o) { return next[o % 3]; });
   ExpectPattern(whole, kChunk, whole.data.size(), [&](std::uint64_t o) { return p[o % 3]; });
@@ -374,7 +380,7 @@ TEST(DeviceEraser, DodStoppedInPassTwoLeavesBothFillsAndNoTail) {
   ExpectPattern(device, 0, 4 * kChunk, [](std::uint64_t) { return 0xED; });
   ExpectPattern(device, 4 * kChunk, 10 * kChunk, [](std::uint64_t) { return 0x12; });
   ExpectPattern(device, 10 * kChunk, device.data.size(), [](std::uint64_t) { return 0x5A; });
-  EXPECT_EQ(run.observer.events, (Events{"Error: Erasing of drive C: aborted", "Reset"}));
+  EXPECT_EQ(run.observer.events, (Events{"End: Erasing of drive C: aborted"}));
   EXPECT_EQ(run.observer.percents.back(), 33 + 10);  // the stopped chunk's percentage shows
 }
 

@@ -105,29 +105,24 @@ class MemoryDevice : public EraseDevice {
 
 class RecordingObserver : public EraseObserver {
  public:
-  std::vector<std::string> events;  // "Notice: text", "Progress 33", ...
+  std::vector<std::string> events;  // "Question: text", "Failure", "End: text"
   std::vector<int> percents;
-  std::vector<int> answers;  // answers to Questions, in order
+  std::vector<bool> answers;  // answers to Questions, in order; then no
   std::vector<EraseFailure> failures;
   int stopAfterProgress = -1;  // clears the flag after this many updates
   const MemoryDevice* device = nullptr;
-  int stopAfterWrites = -1;  // clears the flag once the device saw this many writes
+  int stopAfterWrites = -1;        // clears the flag once the device saw this many writes
   bool stopWhenVerifying = false;  // clears the flag as the read-back begins
   bool continueFlag = true;
   std::vector<RunProgress> advances;
   std::vector<VerifyResult> verifyEnds;
+  std::vector<RunEnd> ends;
 
-  int Status(StatusKind kind, const std::string& text) override {
-    static const char* names[] = {"", "Question", "Notice", "Error"};
-    const int k = static_cast<int>(kind);
-    std::string name = k <= 3 ? names[k] : k == 10 ? "Reset" : "Abandoned";
-    events.push_back(kind == StatusKind::Reset ? name : name + ": " + text);
-    if (kind == StatusKind::Question) {
-      const int answer = answers.empty() ? 2 : answers.front();
-      if (!answers.empty()) answers.erase(answers.begin());
-      return answer;
-    }
-    return kAnswerOk;
+  bool AskToRetry(const std::string& question) override {
+    events.push_back("Question: " + question);
+    const bool answer = !answers.empty() && answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return answer;
   }
   void Progress(int percent) override {
     percents.push_back(percent);
@@ -147,8 +142,10 @@ class RecordingObserver : public EraseObserver {
     if (stopWhenVerifying && progress.phase == RunProgress::Phase::Verifying) continueFlag = false;
   }
   void VerifyEnded(const VerifyResult& result) override { verifyEnds.push_back(result); }
-  void ShowNormal() override { events.push_back("ShowNormal"); }
-  void ClearProgress() override { events.push_back("ClearProgress"); }
+  void Ended(const RunEnd& end) override {
+    ends.push_back(end);
+    events.push_back("End: " + EndText(end));
+  }
 };
 
 }  // namespace blanquet::test

@@ -50,8 +50,8 @@ TEST(EraseMethods, CatalogueMatchesTheDialogAndThePublishedSchedules) {
        "00 FF 00 FF 00 FF R"},
       {Vsitr, "&VSITR ", "Medium", "::/germanvsitr2.htm", "00 FF 00 FF 00 FF AA"},
       {Dod520028M, "DOD-5200.28M", "High", "::/dodstandard5220_28std.htm", "12 ED R R 96 69 R"},
-      {PeterGuttman, "Peter Guttman", "High", "::/petergutmannsecuredeletion2.htm", kGutmann},
-      {PeterGuttmanDod, "Peter Guttman  + DOD-5220.22M", "High",
+      {PeterGutmann, "Peter Guttman", "High", "::/petergutmannsecuredeletion2.htm", kGutmann},
+      {PeterGutmannDod, "Peter Guttman  + DOD-5220.22M", "High",
        "::/usdepartmentofdefense(dod5.htm", std::string(kGutmann) + " 12 ED R"},
   };
   for (const Row& r : rows) {
@@ -63,7 +63,7 @@ TEST(EraseMethods, CatalogueMatchesTheDialogAndThePublishedSchedules) {
     EXPECT_STREQ(info.helpTopic, r.topic);
     EXPECT_EQ(Passes(r.method), r.passes);
   }
-  EXPECT_EQ(MethodInfo(PeterGuttman).passCount, 35u);
+  EXPECT_EQ(MethodInfo(PeterGutmann).passCount, 35u);
   EXPECT_EQ(MethodInfo(Dod522022M).schedule, ScheduleKind::DodThirds);
 }
 

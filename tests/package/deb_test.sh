@@ -102,7 +102,7 @@ head -c $((1024 * 1024 + 3 * 512)) /dev/zero | tr '\0' 'x' > "$image"
 rm -f "$work/disk.json"
 blanquet-erase --yes --verify --method 0 --report "$work/disk.json" "$image" > "$work/erase.log" 2>&1 &&
   cmp -s "$image" <(head -c $((1024 * 1024 + 3 * 512)) /dev/zero) &&
-  python3 "$root/tests/erase/check_report.py" "$work/disk.json" outcome=verified \
+  python3 "$root/tests/cli/check_report.py" "$work/disk.json" outcome=verified \
     "version=$version" "device.path=$image" erase_bytes=$((1024 * 1024 + 3 * 512))
 verdict $? "an erase of an image file, read back, with its report"
 

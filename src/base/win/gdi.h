@@ -49,6 +49,21 @@ struct IconTraits {
 };
 using UniqueIcon = UniqueResource<IconTraits>;
 
+// The colour and mask bitmaps of an icon (GetIconInfo), owned.
+struct IconBitmaps {
+  UniqueBitmap colour;  // null for a monochrome icon
+  UniqueBitmap mask;    // twice the height (AND above XOR) for a monochrome icon
+  ICONINFO info{};
+};
+
+// Reads the bitmaps of `icon`; false when it is no icon.
+inline bool ReadIcon(HICON icon, IconBitmaps* out) {
+  if (icon == nullptr || !::GetIconInfo(icon, &out->info)) return false;
+  out->colour.Reset(out->info.hbmColor);
+  out->mask.Reset(out->info.hbmMask);
+  return out->mask.Valid();
+}
+
 // Selects an object into a device context and selects the previous one back
 // when it goes out of scope. Declare it after the owner of the object, so
 // that the object is deselected before it is deleted.

@@ -87,11 +87,6 @@ WmiValue WmiValueFromVariant(const VARIANT& value) {
   }
 }
 
-ComWmiClient::~ComWmiClient() {
-  object_.Reset();
-  ReleaseAll();
-}
-
 HResult ComWmiClient::InitializeCom() { return CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 HResult ComWmiClient::CreateLocator() {

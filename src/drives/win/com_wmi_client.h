@@ -8,43 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "base/win/com_ptr.h"
 #include "drives/physical_disks.h"
 
 namespace blanquet {
 
-// Owns one COM interface pointer and releases it once.
-template <typename T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { Reset(); }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-
-  T* Get() const { return p_; }
-  T* operator->() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  // For the out parameter of a call: releases what is held first.
-  T** Put() {
-    Reset();
-    return &p_;
-  }
-  void Reset() {
-    if (p_) {
-      T* p = p_;
-      p_ = nullptr;
-      p->Release();
-    }
-  }
-
- private:
-  T* p_ = nullptr;
-};
-
 class ComWmiClient : public WmiClient {
  public:
+  // What it still holds is released when it goes.
   ComWmiClient() = default;
-  ~ComWmiClient() override;
 
   HResult InitializeCom() override;
   HResult CreateLocator() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drives/next_step.h"
+#include "drives/windows_refusal.h"
 
 namespace blanquet {
 

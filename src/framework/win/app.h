@@ -28,25 +28,16 @@ class CWinApp {
   void set_main_window(CWnd* window) { mainWindow_ = window; }
   const std::string& help_file_path() const { return helpFilePath_; }
   void set_help_file_path(std::string path) { helpFilePath_ = std::move(path); }
-  bool uses_html_help() const { return htmlHelp_; }
-  const std::string& registry_key() const { return registryKey_; }
   // The title of the framework's own message boxes.
   const std::string& title() const { return title_; }
   void set_title(std::string title) { title_ = std::move(title); }
-
-  // Help requests go to HTML Help.
-  void EnableHtmlHelp() { htmlHelp_ = true; }
-  // The per-user profile location (HKCU\Software\<key>\<program>).
-  void SetRegistryKey(const char* key) { registryKey_ = key; }
 
  private:
   friend int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int);
   HINSTANCE instance_ = nullptr;
   CWnd* mainWindow_ = nullptr;
   std::string helpFilePath_;
-  std::string registryKey_;
   std::string title_;
-  bool htmlHelp_ = false;
 };
 
 CWinApp* AfxGetApp();

@@ -1,6 +1,6 @@
-// The toolkit classes the dialogs are built on: a modal dialog that anchors
-// no controls, a tree view that can make an item bold, a list box that takes
-// a horizontal scroll extent, and an owned image list.
+// The toolkit classes the select-drive dialog is built on: a tree view that
+// can make an item bold, a list box that takes a horizontal scroll extent,
+// and an owned image list.
 #pragma once
 
 #include <windows.h>
@@ -14,18 +14,6 @@
 #include "framework/win/wnd.h"
 
 namespace blanquet {
-
-// A dialog that could resize its controls with its frame; the program uses
-// it without anchors and without resize flags, as a plain modal dialog.
-class ResizeDialog : public CDialog {
- public:
-  ResizeDialog(UINT templateId, CWnd* parent = nullptr, UINT resizeFlags = 0)
-      : CDialog(templateId, parent), resizeFlags_(resizeFlags) {}
-  UINT resize_flags() const { return resizeFlags_; }
-
- private:
-  UINT resizeFlags_;
-};
 
 class TreeCtrl : public CWnd {
  public:

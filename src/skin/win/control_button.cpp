@@ -39,18 +39,16 @@ RECT Place(const RECT& box, SIZE size, LabelAlignment a) {
 }
 
 SIZE IconSize(HICON icon) {
-  ICONINFO info{};
-  SIZE size{0, 0};
-  if (!::GetIconInfo(icon, &info)) return size;
+  IconBitmaps bitmaps;
+  if (!ReadIcon(icon, &bitmaps)) return SIZE{0, 0};
   BITMAP bitmap{};
-  if (info.hbmColor != nullptr && ::GetObjectA(info.hbmColor, sizeof bitmap, &bitmap)) {
-    size = SIZE{bitmap.bmWidth, bitmap.bmHeight};
-  } else if (info.hbmMask != nullptr && ::GetObjectA(info.hbmMask, sizeof bitmap, &bitmap)) {
-    size = SIZE{bitmap.bmWidth, bitmap.bmHeight / 2};  // a monochrome icon: mask over image
+  if (bitmaps.colour && ::GetObjectA(bitmaps.colour.Get(), sizeof bitmap, &bitmap)) {
+    return SIZE{bitmap.bmWidth, bitmap.bmHeight};
   }
-  if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
-  if (info.hbmMask != nullptr) ::DeleteObject(info.hbmMask);
-  return size;
+  if (::GetObjectA(bitmaps.mask.Get(), sizeof bitmap, &bitmap)) {
+    return SIZE{bitmap.bmWidth, bitmap.bmHeight / 2};  // a monochrome icon: mask over image
+  }
+  return SIZE{0, 0};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr int kClassNameLength = 50;
 
 DWORD ReadCommonControlsVersion() {
   DWORD version = 0x40000;  // a library without DllGetVersion
-  UniqueModule library(::LoadLibraryA("COMCTL32.DLL"));
+  const UniqueModule library(::LoadLibraryA("COMCTL32.DLL"));
   if (!library) return version;
   using GetVersion = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
   auto get = FunctionCast<GetVersion>(::GetProcAddress(library.Get(), "DllGetVersion"));

@@ -76,20 +76,6 @@ bool FillSolidLines(HDC dc, const std::vector<LineSegment>& lines, int penWidth,
   return true;
 }
 
-// The colour and mask bitmaps of an icon, owned.
-struct IconBitmaps {
-  UniqueBitmap colour;  // null for a monochrome icon
-  UniqueBitmap mask;    // twice the height (AND above XOR) for a monochrome icon
-  ICONINFO info{};
-};
-
-bool ReadIcon(HICON icon, IconBitmaps* out) {
-  if (icon == nullptr || !::GetIconInfo(icon, &out->info)) return false;
-  out->colour.Reset(out->info.hbmColor);
-  out->mask.Reset(out->info.hbmMask);
-  return out->mask.Valid();
-}
-
 // Copies part of a bitmap into a section, stretched to the section's size.
 bool StretchInto(Dib32& target, HBITMAP bitmap, int x, int y, int width, int height) {
   BitmapDc source(bitmap);

@@ -36,11 +36,8 @@ HBITMAP AsBitmap(std::uint32_t handle) {
 
 HICON AsIcon(std::uint32_t handle) {
   const HICON icon = reinterpret_cast<HICON>(static_cast<std::uintptr_t>(handle));
-  ICONINFO info{};
-  if (handle == 0 || !::GetIconInfo(icon, &info)) return nullptr;
-  UniqueBitmap colour(info.hbmColor);
-  UniqueBitmap mask(info.hbmMask);
-  return icon;
+  IconBitmaps bitmaps;
+  return ReadIcon(icon, &bitmaps) ? icon : nullptr;
 }
 
 }  // namespace

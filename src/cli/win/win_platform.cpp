@@ -1,0 +1,49 @@
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "base/device_path.h"
+#include "cli/platform.h"
+#include "drives/win/windows_disks.h"
+#include "drives/windows_refusal.h"
+#include "erase/win/win_device.h"
+
+namespace blanquet {
+
+std::unique_ptr<EraseDevice> MakeConsoleDevice() { return std::make_unique<WinDevice>(); }
+
+std::string EngineDeviceName(const std::string& device) { return DeviceNameOf(device); }
+
+std::optional<std::string> SystemRefusal(const std::string& device) {
+  return ConsoleWindowsRefusal(DeviceNameOf(device), FindWindowsPlace());
+}
+
+std::optional<std::string> CannotOpenReason(const std::string& device) {
+  WinDevice probe;
+  if (!probe.OpenForQuery(DeviceNameOf(device))) return probe.LastError().text;
+  probe.CloseQuery();
+  return std::nullopt;
+}
+
+std::tm UtcOf(std::time_t time) {
+  std::tm parts{};
+  ::gmtime_s(&parts, &time);
+  return parts;
+}
+
+std::string DeviceUsage() {
+  return std::string("\nDEVICE is a device path (") + kDevicePrefix +
+         "PHYSICALDRIVE1), a drive letter (K:) or a file.\n";
+}
+
+bool StandardOutputIsTerminal() { return ::_isatty(::_fileno(stdout)) != 0; }
+
+bool TerminalCursorMoves() {
+  HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (!::GetConsoleMode(out, &mode)) return false;
+  return ::SetConsoleMode(out, mode | 0x0004 /* ENABLE_VIRTUAL_TERMINAL_PROCESSING */) != 0;
+}
+
+}  // namespace blanquet
