@@ -28,8 +28,9 @@ WindowStyle SkinFrameWindow::CurrentStyle() const {
 
 const SkinMetrics& SkinFrameWindow::metrics() const { return manager()->metrics(); }
 
-FrameMetrics SkinFrameWindow::Metrics() const {
-  const SkinMetrics& s = metrics();
+FrameMetrics SkinFrameWindow::Metrics() const { return FrameMetricsOf(metrics()); }
+
+FrameMetrics FrameMetricsOf(const SkinMetrics& s) {
   FrameMetrics m;
   m.caption_height = s.caption_height;
   m.small_caption_height = s.small_caption_height;

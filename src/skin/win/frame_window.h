@@ -23,6 +23,9 @@ namespace blanquet {
 class SkinClass;
 struct SkinMetrics;
 
+// The metrics a frame is measured with, from the skin's.
+FrameMetrics FrameMetricsOf(const SkinMetrics& skin);
+
 class SkinFrameWindow : public SkinWindow {
  public:
   explicit SkinFrameWindow(FrameKind dialog_kind = kWindowFrame, const char* skin_class = "WINDOW");

@@ -62,20 +62,7 @@ COLORREF ImagePixel(const char* cls, const char* file, int x, int y) {
 }
 
 // The metrics the skin measures frames with.
-FrameMetrics SkinFrameMetrics() {
-  const SkinMetrics& m = SkinManager::Get().metrics();
-  FrameMetrics fm;
-  fm.caption_height = m.caption_height;
-  fm.small_caption_height = m.small_caption_height;
-  fm.border_multiplier = m.border_multiplier;
-  fm.cx_border = m.cx_border;
-  fm.cy_border = m.cy_border;
-  fm.cx_edge = m.cx_edge;
-  fm.cy_edge = m.cy_edge;
-  fm.cx_vscroll = m.cx_vscroll;
-  fm.cy_hscroll = m.cy_hscroll;
-  return fm;
-}
+FrameMetrics SkinFrameMetrics() { return FrameMetricsOf(SkinManager::Get().metrics()); }
 
 std::string Hex(COLORREF c) {
   char text[16];
