@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <vector>
 
 #include "base/geometry.h"
@@ -62,6 +63,27 @@ inline bool ReadIcon(HICON icon, IconBitmaps* out) {
   out->colour.Reset(out->info.hbmColor);
   out->mask.Reset(out->info.hbmMask);
   return out->mask.Valid();
+}
+
+// A top-down 32-bit section of black pixels, selected nowhere; `bits`
+// receives its pixels (null, with an empty owner, when it cannot be made).
+inline UniqueBitmap CreateDib32Bitmap(int width, int height, void** bits) {
+  *bits = nullptr;
+  if (width <= 0 || height <= 0) return UniqueBitmap();
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+  if (!bitmap || *bits == nullptr) {
+    *bits = nullptr;
+    return UniqueBitmap();
+  }
+  std::memset(*bits, 0, static_cast<std::size_t>(width) * height * 4);
+  return bitmap;
 }
 
 // Selects an object into a device context and selects the previous one back

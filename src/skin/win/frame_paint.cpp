@@ -249,17 +249,10 @@ CaptionShape SkinFrameWindow::MeasureCaption(SkinClass& window, int top_border, 
   // Drawn at its own width and the top border's height on the key colour,
   // in a top-down 32-bit bitmap whose pixels are read back.
   const int width = cell.Width();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -top_border;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueBitmap bitmap = CreateDib32Bitmap(width, top_border, &bits);
   BitmapDc dc(bitmap.Get());
-  if (!dc.Valid() || bits == nullptr || width <= 0) return CaptionShape{};
+  if (!dc.Valid() || bits == nullptr) return CaptionShape{};
   FillSolidRect(dc.Get(), RECT{0, 0, width, top_border}, key);
   ImageDraw draw;
   draw.image = image;

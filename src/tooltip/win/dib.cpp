@@ -1,27 +1,6 @@
 #include "tooltip/win/dib.h"
 
-#include <cstring>
-
 namespace blanquet {
-
-UniqueBitmap CreateDib32Bitmap(int width, int height, void** bits) {
-  *bits = nullptr;
-  if (width <= 0 || height <= 0) return UniqueBitmap();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
-  if (!bitmap || *bits == nullptr) {
-    *bits = nullptr;
-    return UniqueBitmap();
-  }
-  std::memset(*bits, 0, static_cast<std::size_t>(width) * height * 4);
-  return bitmap;
-}
 
 Dib32::Dib32(int width, int height)
     : width_(width),

@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "tooltip/pixels.h"
 #include "base/win/gdi.h"
+#include "tooltip/pixels.h"
 
 namespace blanquet {
 
@@ -46,8 +46,5 @@ class Dib32 {
   UniqueBitmap bitmap_;
   SelectionGuard selection_;
 };
-
-// A 32-bit section not selected anywhere (for bitmaps handed to callers).
-UniqueBitmap CreateDib32Bitmap(int width, int height, void** bits);
 
 }  // namespace blanquet

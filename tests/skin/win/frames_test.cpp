@@ -790,17 +790,10 @@ constexpr struct {
 std::vector<std::uint32_t> DrawnBy(HWND hwnd, UINT message, LPARAM lParam) {
   RECT client{};
   ::GetClientRect(hwnd, &client);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueBitmap bitmap = CreateDib32Bitmap(client.right, client.bottom, &bits);
   BitmapDc dc(bitmap.Get());
-  if (!dc.Valid()) return {};
+  if (!dc.Valid() || bits == nullptr) return {};
   FillSolidRect(dc.Get(), client, RGB(255, 0, 255));
   ::SendMessageA(hwnd, message, reinterpret_cast<WPARAM>(dc.Get()), lParam);
   ::GdiFlush();
