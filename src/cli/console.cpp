@@ -110,10 +110,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
       if (!value(&options->reportDir)) return UsageError("--report-dir needs a folder", io);
     } else if (a == "--list") {
       options->list = true;
-#ifndef _WIN32
-    } else if (a == "--json") {
+    } else if (a == "--json" && SystemTakes("--json")) {
       options->json = true;
-#endif
     } else if (a == "--version") {
       std::fputs("blanquet-erase " BLANQUET_VERSION "\n", io.out);
       return kExitCompleted;

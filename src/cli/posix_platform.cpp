@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/platform.h"
+#include "cli/usage.h"
 #include "erase/posix_device.h"
 
 namespace blanquet {
@@ -30,6 +31,16 @@ std::tm UtcOf(std::time_t time) {
   std::tm parts{};
   ::gmtime_r(&time, &parts);
   return parts;
+}
+
+const char* SystemSynopsis() { return "       blanquet-erase --list [--json]\n"; }
+
+const std::vector<ConsoleOption>& SystemOptions() {
+  static const std::vector<ConsoleOption> options = {
+      {nullptr, "--list", nullptr, "list the disks and partitions, and what is refused and why"},
+      {nullptr, "--json", nullptr, "with --list: the listing as one JSON document"},
+  };
+  return options;
 }
 
 std::string DeviceUsage() { return "\nDEVICE is a file or a block device (/dev/sdX).\n"; }

@@ -9,28 +9,18 @@
 namespace blanquet {
 namespace {
 
-struct ConsoleOption {
-  const char* shortName;  // "-m", or nullptr
-  const char* longName;   // "--method"
-  const char* argument;   // "N", or nullptr when it takes none
-  const char* help;       // what it does; each "\n" starts a line under the last
-};
-
-// Every option, in the order --help lists them. The parser is
-// RunConsole's; a test runs each option listed here through it.
-const ConsoleOption kOptions[] = {
+// The options every system has, in the order --help lists them; the
+// system's own (SystemOptions) follow --report-dir. The parser is
+// RunConsole's; a test runs each option --help lists through it.
+const ConsoleOption kCommonOptions[] = {
     {"-m", "--method", "N", "the erase method (above); 0 when none is given"},
     {"-y", "--yes", nullptr, "erase without asking first"},
     {nullptr, "--verify", nullptr,
      "read each device back after the last pass and compare it\nwith what that pass wrote"},
     {nullptr, "--report", "FILE", "write a JSON record of the run to FILE (one device)"},
     {nullptr, "--report-dir", "DIR", "write one record per device, DIR/<device>-<UTC time>.json"},
-#ifdef _WIN32
-    {nullptr, "--list", nullptr, "list the physical drives and the drive letters"},
-#else
-    {nullptr, "--list", nullptr, "list the disks and partitions, and what is refused and why"},
-    {nullptr, "--json", nullptr, "with --list: the listing as one JSON document"},
-#endif
+};
+const ConsoleOption kLastOptions[] = {
     {nullptr, "--version", nullptr, "print the version"},
     {"-h", "--help", nullptr, "print this help"},
 };
@@ -55,20 +45,23 @@ void PrintOption(std::FILE* to, const ConsoleOption& option) {
 
 }  // namespace
 
+bool SystemTakes(const std::string& longName) {
+  for (const ConsoleOption& option : SystemOptions()) {
+    if (longName == option.longName) return true;
+  }
+  return false;
+}
+
 void PrintUsage(std::FILE* to) {
   std::fprintf(
       to,
       "usage: blanquet-erase [--method N] [--yes] [--verify] [--report FILE] DEVICE\n"
       "       blanquet-erase [--method N] [--yes] [--verify] [--report-dir DIR] DEVICE...\n"
-#ifdef _WIN32
-      "       blanquet-erase --list\n"
-#else
-      "       blanquet-erase --list [--json]\n"
-#endif
+      "%s"
       "       blanquet-erase --version\n"
       "\n"
       "Overwrites the whole of each DEVICE with erase method N (0 to %d, default 0):\n",
-      kEraseMethodCount - 1);
+      SystemSynopsis(), kEraseMethodCount - 1);
   for (int m = 0; m < kEraseMethodCount; ++m) {
     const EraseMethodInfo& info = MethodInfo(static_cast<EraseMethod>(m));
     std::fprintf(to, "  %d  %-30s %s, %zu pass%s\n", m, PlainLabel(info).c_str(),
@@ -81,7 +74,9 @@ void PrintUsage(std::FILE* to) {
       "\n"
       "Options:\n",
       to);
-  for (const ConsoleOption& option : kOptions) PrintOption(to, option);
+  for (const ConsoleOption& option : kCommonOptions) PrintOption(to, option);
+  for (const ConsoleOption& option : SystemOptions()) PrintOption(to, option);
+  for (const ConsoleOption& option : kLastOptions) PrintOption(to, option);
 }
 
 }  // namespace blanquet

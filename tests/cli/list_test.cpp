@@ -1,4 +1,4 @@
-#include "cli/list.h"
+#include "cli/posix_list.h"
 
 #include <gtest/gtest.h>
 

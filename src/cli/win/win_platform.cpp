@@ -5,6 +5,7 @@
 
 #include "base/device_path.h"
 #include "cli/platform.h"
+#include "cli/usage.h"
 #include "drives/win/windows_disks.h"
 #include "drives/windows_refusal.h"
 #include "erase/win/win_device.h"
@@ -30,6 +31,15 @@ std::tm UtcOf(std::time_t time) {
   std::tm parts{};
   ::gmtime_s(&parts, &time);
   return parts;
+}
+
+const char* SystemSynopsis() { return "       blanquet-erase --list\n"; }
+
+const std::vector<ConsoleOption>& SystemOptions() {
+  static const std::vector<ConsoleOption> options = {
+      {nullptr, "--list", nullptr, "list the physical drives and the drive letters"},
+  };
+  return options;
 }
 
 std::string DeviceUsage() {

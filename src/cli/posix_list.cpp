@@ -1,39 +1,22 @@
-#include "cli/list.h"
+#include "cli/posix_list.h"
 
-#include "drives/drive_info.h"
-#include "drives/drive_listing.h"
-#include "drives/drive_tree.h"
-
-#ifdef _WIN32
-#include "drives/win/com_wmi_client.h"
-#include "drives/win/win_drive_system.h"
-#else
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "base/version.h"
 #include "cli/device_facts.h"
 #include "cli/json.h"
+#include "cli/list.h"
+#include "drives/drive_info.h"
+#include "drives/drive_listing.h"
+#include "drives/drive_tree.h"
 #include "drives/sysfs_disks.h"
-#endif
 
 namespace blanquet {
 namespace {
 
-#ifdef _WIN32
-// WMI's failures go to standard error; the listing carries on without disks.
-class StreamReporter : public FailureReporter {
- public:
-  explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
-  void Report(const std::string& message) override {
-    std::fprintf(stream_, "%s\n", message.c_str());
-  }
-
- private:
-  std::FILE* stream_;
-};
-#else
 // Linux has no drive letters: its partitions and mounted file systems are
 // listed in their place.
 class NoDriveLetters : public DriveSystem {
@@ -111,11 +94,8 @@ void WriteVolume(JsonWriter& json, const BlockVolume& volume, BlockUse use, cons
   json.Key("refused").Bool(use != BlockUse::Free);
   json.Key("refusal").StringOrNull(Known(RefusalOf(use, volume.use)));
 }
-#endif
-
 }  // namespace
 
-#ifndef _WIN32
 std::string ListingJson(const BlockTable& table, const std::string& host) {
   JsonWriter json;
   json.BeginObject();
@@ -142,28 +122,15 @@ std::string ListingJson(const BlockTable& table, const std::string& host) {
   json.EndObject();
   return json.Text();
 }
-#endif
 
 int ListDrives(ConsoleIo io, ListFormat format) {
-#ifdef _WIN32
-  (void)format;  // the parser takes --json on Linux only
-#else
   if (format == ListFormat::Json) {
     std::fputs(ListingJson(ReadMachineTable(), HostName()).c_str(), io.out);
     return 0;
   }
-#endif
   MemoryDriveTree tree;
   DriveCatalog catalog;
   catalog.roots = InsertDriveRoots(tree);
-#ifdef _WIN32
-  ComWmiClient wmi;
-  StreamReporter reporter(io.err);
-  EnumeratePhysicalDisks(wmi, reporter, tree, catalog.roots.physical, catalog.disks);
-  WinDriveSystem system;
-  EnumerateLogicalDrives(system, tree, catalog.roots.logical, catalog.logicalItems);
-  std::fputs(DriveListing(tree, system, catalog).c_str(), io.out);
-#else
   EnumerateSysfsDisks("/sys/block", tree, catalog.roots.physical, catalog.disks);
   NoDriveLetters system;
   const BlockTable table = ReadMachineTable();
@@ -181,7 +148,6 @@ int ListDrives(ConsoleIo io, ListFormat format) {
         "and [in use: refused] are in use now. blanquet-erase does not erase them.\n",
         io.out);
   }
-#endif
   return 0;
 }
 
