@@ -19,14 +19,14 @@ namespace blanquet {
 
 // Identify Controller (CNS 01h), 4096 bytes.
 struct NvmeController {
-  std::string model;     // MN, bytes 24-63, trailing blanks removed
-  std::string serial;    // SN, bytes 4-23
-  std::string firmware;  // FR, bytes 64-71
-  bool formatSupported = false;     // OACS bit 1
-  bool sanitizeCrypto = false;      // SANICAP bit 0
-  bool sanitizeBlock = false;       // SANICAP bit 1
-  bool sanitizeOverwrite = false;   // SANICAP bit 2
-  bool noDeallocInhibit = false;    // SANICAP bit 31 (NDI)
+  std::string model;                      // MN, bytes 24-63, trailing blanks removed
+  std::string serial;                     // SN, bytes 4-23
+  std::string firmware;                   // FR, bytes 64-71
+  bool formatSupported = false;           // OACS bit 1
+  bool sanitizeCrypto = false;            // SANICAP bit 0
+  bool sanitizeBlock = false;             // SANICAP bit 1
+  bool sanitizeOverwrite = false;         // SANICAP bit 2
+  bool noDeallocInhibit = false;          // SANICAP bit 31 (NDI)
   bool formatAllNamespaces = false;       // FNA bit 0
   bool secureEraseAllNamespaces = false;  // FNA bit 1
   bool cryptoEraseSupported = false;      // FNA bit 2
@@ -36,9 +36,9 @@ std::optional<NvmeController> ParseNvmeController(const std::uint8_t* data, std:
 
 // Identify Namespace (CNS 00h), 4096 bytes.
 struct NvmeNamespace {
-  std::uint64_t blocks = 0;          // NSZE
-  std::uint32_t blockSize = 0;       // 2^LBADS of the format in use (FLBAS)
-  std::uint8_t formatIndex = 0;      // FLBAS's index (bits 3:0 and 6:5)
+  std::uint64_t blocks = 0;           // NSZE
+  std::uint32_t blockSize = 0;        // 2^LBADS of the format in use (FLBAS)
+  std::uint8_t formatIndex = 0;       // FLBAS's index (bits 3:0 and 6:5)
   bool deallocatedReadsZero = false;  // DLFEAT bits 2:0 == 001b
 };
 std::optional<NvmeNamespace> ParseNvmeNamespace(const std::uint8_t* data, std::size_t size);
@@ -46,8 +46,9 @@ std::optional<NvmeNamespace> ParseNvmeNamespace(const std::uint8_t* data, std::s
 // Sanitize Status log page (LID 81h), 512 bytes.
 struct NvmeSanitizeStatus {
   std::uint16_t progress = 0;  // SPROG: fraction done, of 65536
-  std::uint8_t state = 0;      // SSTAT bits 2:0: 0 never, 1 succeeded, 2 in progress, 3 failed, 4 succeeded without deallocation
-  bool globalDataErased = false;  // SSTAT bit 8
+  std::uint8_t state = 0;      // SSTAT bits 2:0: 0 never, 1 succeeded, 2 in progress, 3 failed, 4
+                               // succeeded without deallocation
+  bool globalDataErased = false;                 // SSTAT bit 8
   std::uint32_t estimateOverwrite = 0xFFFFFFFF;  // seconds; FFFFFFFFh: no estimate
   std::uint32_t estimateBlock = 0xFFFFFFFF;
   std::uint32_t estimateCrypto = 0xFFFFFFFF;
@@ -74,14 +75,14 @@ std::string NvmeStatusText(std::uint16_t status);
 
 // IDENTIFY DEVICE, 256 words (512 bytes, little-endian words).
 struct AtaIdentity {
-  std::string model;   // words 27-46, bytes swapped in each word
-  std::string serial;  // words 10-19
-  std::uint64_t sectors = 0;  // words 100-103 when 48-bit, else 60-61
-  bool securitySupported = false;  // word 128 bit 0 (or word 82 bit 1)
-  bool securityEnabled = false;    // word 128 bit 1
-  bool securityLocked = false;     // bit 2
-  bool securityFrozen = false;     // bit 3
-  bool securityCountExpired = false;  // bit 4
+  std::string model;                    // words 27-46, bytes swapped in each word
+  std::string serial;                   // words 10-19
+  std::uint64_t sectors = 0;            // words 100-103 when 48-bit, else 60-61
+  bool securitySupported = false;       // word 128 bit 0 (or word 82 bit 1)
+  bool securityEnabled = false;         // word 128 bit 1
+  bool securityLocked = false;          // bit 2
+  bool securityFrozen = false;          // bit 3
+  bool securityCountExpired = false;    // bit 4
   bool enhancedEraseSupported = false;  // bit 5
   // The drive's own estimates, in minutes (words 89, 90; 0 none given).
   unsigned normalEraseMinutes = 0;
@@ -102,15 +103,15 @@ struct AtaCommand {
   std::uint64_t lba = 0;  // 48 bits
   std::uint8_t device = 0x40;
   enum class Data { None, In, Out } data = Data::None;  // PIO, 512-byte blocks
-  std::uint16_t blocks = 0;                            // blocks moved
+  std::uint16_t blocks = 0;                             // blocks moved
 };
 std::array<std::uint8_t, 16> AtaPassThrough16(const AtaCommand& command);
 
-AtaCommand AtaIdentifyDevice();                    // ECh, one block in
-AtaCommand AtaSecuritySetPassword();               // F1h, one block out
-AtaCommand AtaSecurityErasePrepare();              // F3h
-AtaCommand AtaSecurityEraseUnit();                 // F4h, one block out
-AtaCommand AtaSecurityDisablePassword();           // F6h, one block out
+AtaCommand AtaIdentifyDevice();           // ECh, one block in
+AtaCommand AtaSecuritySetPassword();      // F1h, one block out
+AtaCommand AtaSecurityErasePrepare();     // F3h
+AtaCommand AtaSecurityEraseUnit();        // F4h, one block out
+AtaCommand AtaSecurityDisablePassword();  // F6h, one block out
 // SANITIZE DEVICE (B4h): feature 0011h crypto scramble, 0012h block erase,
 // 0014h overwrite (LBA carries the signature and the pattern), 0000h status.
 AtaCommand AtaSanitize(std::uint16_t feature, std::uint32_t overwritePattern = 0);
@@ -142,9 +143,10 @@ bool ScsiCommandSupported(const std::uint8_t* data, std::size_t size);
 // SANITIZE (48h): service action 1 overwrite, 2 block erase, 3 crypto
 // erase; IMMED set so progress is polled; AUSE clear. Overwrite sends a
 // parameter list (ScsiSanitizeOverwriteList).
-std::array<std::uint8_t, 10> ScsiSanitize(std::uint8_t serviceAction, std::uint16_t parameterLength);
+std::array<std::uint8_t, 10> ScsiSanitize(std::uint8_t serviceAction,
+                                          std::uint16_t parameterLength);
 std::vector<std::uint8_t> ScsiSanitizeOverwriteList(std::uint8_t passes,
-                                                   const std::vector<std::uint8_t>& pattern);
+                                                    const std::vector<std::uint8_t>& pattern);
 constexpr std::uint8_t kScsiSanitizeOverwrite = 1;
 constexpr std::uint8_t kScsiSanitizeBlock = 2;
 constexpr std::uint8_t kScsiSanitizeCrypto = 3;

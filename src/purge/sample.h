@@ -13,8 +13,8 @@ namespace blanquet {
 
 // Reads `size` bytes at `offset` of the device into `buffer` (aligned for
 // unbuffered reads); false with a reason when it cannot.
-using BlockRead = std::function<bool(std::uint64_t offset, void* buffer, std::size_t size,
-                                     std::string* error)>;
+using BlockRead =
+    std::function<bool(std::uint64_t offset, void* buffer, std::size_t size, std::string* error)>;
 
 // The blocks of the sample: the first and the last MiB, and random blocks
 // drawn from `seed` until the sample holds at least 1% of the device's
@@ -50,9 +50,9 @@ std::optional<SampleDigest> ReadSample(const SamplePlan& plan, const BlockRead& 
 
 struct SampleVerdict {
   std::uint64_t blocks = 0;
-  std::uint64_t blankBefore = 0;  // read as zeros before: they prove nothing
-  std::uint64_t unchanged = 0;    // not blank before and still read as before
-  std::uint64_t unexpected = 0;   // read other than the action defines
+  std::uint64_t blankBefore = 0;                       // read as zeros before: they prove nothing
+  std::uint64_t unchanged = 0;                         // not blank before and still read as before
+  std::uint64_t unexpected = 0;                        // read other than the action defines
   std::optional<std::uint64_t> firstUnchangedOffset;   // bytes
   std::optional<std::uint64_t> firstUnexpectedOffset;  // bytes
   bool passed() const { return unchanged == 0 && unexpected == 0; }
