@@ -35,7 +35,8 @@ constexpr int kExitCompleted = 0;
 constexpr int kExitNotCompleted = 1;
 constexpr int kExitUsage = 2;
 
-// Reads one answer line; true only for "y" or "yes".
+}  // namespace
+
 bool ReadYes(std::FILE* in) {
   char line[64] = {};
   if (!std::fgets(line, sizeof line, in)) return false;
@@ -47,6 +48,8 @@ bool ReadYes(std::FILE* in) {
   for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return answer == "y" || answer == "yes";
 }
+
+namespace {
 
 // The method number of --method: 0 to kLastMethod, digits only.
 bool ParseMethod(const std::string& text, int* method) {
@@ -63,6 +66,9 @@ bool ParseMethod(const std::string& text, int* method) {
 
 struct Options {
   int method = 0;
+  bool methodGiven = false;
+  bool purge = false;
+  std::optional<PurgeAction> purgeAction;  // nothing: the strongest the drive offers
   bool yes = false;
   bool verify = false;
   std::optional<std::string> reportFile;
@@ -100,6 +106,7 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
         return UsageError("--method needs a number from 0 to " + std::to_string(kLastMethod), io);
       }
       const std::string& n = args[++i];
+      options->methodGiven = true;
       if (!ParseMethod(n, &options->method)) {
         return UsageError("no erase method \"" + n + "\"; use 0 to " + std::to_string(kLastMethod),
                           io);
@@ -110,6 +117,25 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
       if (!value(&options->reportDir)) return UsageError("--report-dir needs a folder", io);
     } else if (a == "--list") {
       options->list = true;
+    } else if (a == "--purge" || a.compare(0, 8, "--purge=") == 0) {
+      if (!SystemTakes("--purge")) {
+        std::fputs(
+            "blanquet-erase: --purge (the drive's own firmware purge) is not available on this "
+            "system in this version; nothing was written.\n",
+            io.err);
+        return kExitUsage;
+      }
+      options->purge = true;
+      if (a.size() > 8) {
+        options->purgeAction = ParsePurgeAction(a.substr(8));
+        if (!options->purgeAction) {
+          std::string names;
+          for (PurgeAction action : PurgeOrder()) {
+            names += std::string(names.empty() ? "" : ", ") + PurgeActionName(action);
+          }
+          return UsageError("no purge action \"" + a.substr(8) + "\"; use one of " + names, io);
+        }
+      }
     } else if (a == "--json" && SystemTakes("--json")) {
       options->json = true;
     } else if (a == "--version") {
@@ -130,15 +156,20 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
   if (options->reportFile && options->reportDir) {
     return UsageError("--report and --report-dir: give one of them", io);
   }
+  if (options->purge && options->methodGiven) {
+    return UsageError("--purge and --method: give one of them", io);
+  }
+  if (options->purge && options->devices.size() > 1) {
+    return UsageError("--purge takes one device", io);
+  }
   if (options->reportFile && options->devices.size() > 1) {
     return UsageError("--report names one file; use --report-dir DIR for several devices", io);
   }
   return std::nullopt;
 }
 
-// The device holds Windows, or, on Linux, is a block device that is
-// mounted or in use, or it cannot be opened: the text that says so, or
-// nothing.
+}  // namespace
+
 std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
   if (std::optional<std::string> refusal = SystemRefusal(device)) return refusal;
   if (std::optional<std::string> reason = CannotOpenReason(device)) {
@@ -148,6 +179,8 @@ std::optional<std::string> RefusalBeforeAsking(const std::string& device) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // What the engine tells of one device's run, on the console. Several
 // devices' observers run at once, each on its own worker; the board puts
@@ -428,6 +461,20 @@ int RunConsole(const std::vector<std::string>& args, ConsoleIo io) {
   if (const std::optional<int> exit = ParseArguments(args, io, &options)) return *exit;
   if (!CheckReportDestination(options, io) || !CheckDevicesApart(options.devices, io)) {
     return kExitUsage;
+  }
+  if (options.purge) {
+    PurgeRequest request;
+    request.device = options.devices[0];
+    request.action = options.purgeAction;
+    request.yes = options.yes;
+    request.verify = options.verify;
+    if (options.reportFile) request.reportPath = *options.reportFile;
+    if (options.reportDir) {
+      std::set<std::string> taken;
+      request.reportPath =
+          ReportPathIn(*options.reportDir, request.device, std::time(nullptr), taken);
+    }
+    return RunPurgeCommand(request, io, g_stopRequested);
   }
   std::vector<DeviceRun> runs = PrepareRuns(options);
   const std::vector<std::size_t> toErase = RefuseOrConfirm(options, io, runs);

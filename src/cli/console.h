@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,16 @@ struct ConsoleIo {
 // error or a report that cannot be written (nothing is written then).
 int RunConsole(const std::vector<std::string>& args, ConsoleIo io);
 
-// Ctrl-C: a confirmed stop; every run ends after its current write.
+// Ctrl-C: a confirmed stop; every run ends after its current write (a
+// firmware purge once sent goes on, and the tool waits for it).
 void RequestConsoleStop();
+
+// Shared by the erase and the purge:
+// Reads one answer line; true only for "y" or "yes".
+bool ReadYes(std::FILE* in);
+// The device holds Windows, or, on Linux, is a block device that is
+// mounted or in use, or it cannot be opened: the text that says so, or
+// nothing.
+std::optional<std::string> RefusalBeforeAsking(const std::string& device);
 
 }  // namespace blanquet

@@ -5,12 +5,15 @@
 // implementation per system: posix_platform.cpp, win/win_platform.cpp.
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "cli/console.h"
 #include "erase/device.h"
+#include "purge/actions.h"
 
 namespace blanquet {
 
@@ -40,6 +43,19 @@ std::tm UtcOf(std::time_t time);
 
 // The usage's line on what DEVICE is.
 std::string DeviceUsage();
+
+// blanquet-erase --purge[=ACTION] DEVICE: the drive's own firmware erases
+// it (Linux; elsewhere the parser refuses the option before this).
+struct PurgeRequest {
+  std::string device;
+  std::optional<PurgeAction> action;  // nothing: the strongest the drive offers
+  bool yes = false;
+  bool verify = false;
+  std::string reportPath;  // empty: no report
+};
+// The exit code: 0 purged (and proven), 1 refused, not confirmed or failed.
+// `stop` is Ctrl-C.
+int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic<bool>& stop);
 
 // Standard output is a terminal.
 bool StandardOutputIsTerminal();

@@ -9,10 +9,12 @@
 #include "cli/device_facts.h"
 #include "cli/json.h"
 #include "cli/list.h"
+#include "cli/purge_json.h"
 #include "drives/drive_info.h"
 #include "drives/drive_listing.h"
 #include "drives/drive_tree.h"
 #include "drives/sysfs_disks.h"
+#include "purge/linux/linux_drive.h"
 
 namespace blanquet {
 namespace {
@@ -94,9 +96,37 @@ void WriteVolume(JsonWriter& json, const BlockVolume& volume, BlockUse use, cons
   json.Key("refused").Bool(use != BlockUse::Free);
   json.Key("refusal").StringOrNull(Known(RefusalOf(use, volume.use)));
 }
+PurgeCapabilities AskDrive(const std::string& device) {
+  return OpenPurgeDrive(device)->Capabilities();
+}
+
+// What each disk's firmware offers, as the drive itself answers.
+std::string PurgeListing(const BlockTable& table) {
+  std::string text = "\nFirmware purge (--purge), as each drive answers:\n";
+  for (const BlockDisk& disk : table.disks) {
+    const PurgeCapabilities caps = AskDrive(disk.volume.device);
+    text += "  " + disk.volume.device + " (" + DriveInterfaceName(caps.interface) + "): ";
+    const std::vector<PurgeAction> offered = OfferedActions(caps);
+    if (!caps.notAsked.empty()) {
+      text += "could not be asked: " + caps.notAsked;
+    } else if (offered.empty()) {
+      text += "offers none";
+    } else {
+      text += "offers";
+      for (std::size_t i = 0; i < offered.size(); ++i) {
+        text += std::string(i ? ", " : " ") + PurgeActionName(offered[i]);
+      }
+    }
+    text += "\n";
+    for (const std::string& note : StateNotes(caps)) text += "    " + note + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string ListingJson(const BlockTable& table, const std::string& host) {
+std::string ListingJson(const BlockTable& table, const std::string& host,
+                        const PurgeAsker& askPurge) {
   JsonWriter json;
   json.BeginObject();
   json.Key("program").String("blanquet-erase");
@@ -108,6 +138,10 @@ std::string ListingJson(const BlockTable& table, const std::string& host) {
     json.BeginObject();
     WriteVolume(json, disk.volume, use == table.diskUse.end() ? BlockUse::Free : use->second,
                 &disk);
+    if (askPurge) {
+      json.Key("purge");
+      WriteCapabilities(json, askPurge(disk.volume.device));
+    }
     json.Key("partitions").BeginArray();
     for (const BlockVolume& volume : table.volumes) {
       if (volume.disk != disk.volume.name || volume.name == disk.volume.name) continue;
@@ -125,7 +159,7 @@ std::string ListingJson(const BlockTable& table, const std::string& host) {
 
 int ListDrives(ConsoleIo io, ListFormat format) {
   if (format == ListFormat::Json) {
-    std::fputs(ListingJson(ReadMachineTable(), HostName()).c_str(), io.out);
+    std::fputs(ListingJson(ReadMachineTable(), HostName(), AskDrive).c_str(), io.out);
     return 0;
   }
   MemoryDriveTree tree;
@@ -142,6 +176,7 @@ int ListDrives(ConsoleIo io, ListFormat format) {
   }
   std::fputs(DriveListing(tree, system, catalog, notes).c_str(), io.out);
   std::fputs(VolumeListing(table).c_str(), io.out);
+  std::fputs(PurgeListing(table).c_str(), io.out);
   if (!notes.empty()) {
     std::fputs(
         "\n[system: refused] holds the running system; [mounted: refused], [swap: refused]\n"

@@ -33,12 +33,20 @@ std::tm UtcOf(std::time_t time) {
   return parts;
 }
 
-const char* SystemSynopsis() { return "       blanquet-erase --list [--json]\n"; }
+const char* SystemSynopsis() {
+  return "       blanquet-erase --purge[=ACTION] [--yes] [--verify] [--report FILE] DEVICE\n"
+         "       blanquet-erase --list [--json]\n";
+}
 
 const std::vector<ConsoleOption>& SystemOptions() {
   static const std::vector<ConsoleOption> options = {
       {nullptr, "--list", nullptr, "list the disks and partitions, and what is refused and why"},
       {nullptr, "--json", nullptr, "with --list: the listing as one JSON document"},
+      {nullptr, "--purge", "[=ACTION]",
+       "have the drive's own firmware purge it (one whole drive),\nthen read a sample back to "
+       "prove it; ACTION is one of\nsanitize-crypto, sanitize-block, sanitize-overwrite,\n"
+       "format-crypto, format-erase, security-erase-enhanced,\nsecurity-erase; without it the "
+       "first the drive offers"},
   };
   return options;
 }

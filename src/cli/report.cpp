@@ -5,6 +5,7 @@
 #include "base/version.h"
 #include "cli/json.h"
 #include "cli/platform.h"
+#include "purge/actions.h"
 
 namespace blanquet {
 namespace {
@@ -132,6 +133,12 @@ std::string ReportJson(const EraseRecord& record) {
   json.Key("number").Number(static_cast<std::uint64_t>(method.method));
   json.Key("label").String(PlainLabel(method));
   json.EndObject();
+  // An overwrite through the block interface reaches the blocks the drive
+  // maps to the device's addresses, not those it keeps aside.
+  json.Key("technique").BeginObject();
+  json.Key("kind").String("overwrite");
+  json.EndObject();
+  json.Key("level").String(kLevelClear);
 
   // The bytes the passes cover: the device's whole sectors.
   json.Key("erase_bytes")

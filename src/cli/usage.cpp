@@ -32,7 +32,9 @@ void PrintOption(std::FILE* to, const ConsoleOption& option) {
   std::string names = "  ";
   names += option.shortName ? std::string(option.shortName) + ", " : std::string("    ");
   names += option.longName;
-  if (option.argument) names += std::string(" ") + option.argument;
+  // "--purge[=ACTION]": an optional value follows the name without a blank.
+  if (option.argument)
+    names += (option.argument[0] == '[' ? "" : " ") + std::string(option.argument);
   // A name too long for its column puts the text on the next line.
   names += names.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - names.size(), ' ')
                                            : "\n" + std::string(kHelpColumn, ' ');

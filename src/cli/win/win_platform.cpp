@@ -47,6 +47,12 @@ std::string DeviceUsage() {
          "PHYSICALDRIVE1), a drive letter (K:) or a file.\n";
 }
 
+// The parser refuses --purge here: SystemOptions does not list it.
+int RunPurgeCommand(const PurgeRequest&, ConsoleIo io, const std::atomic<bool>&) {
+  std::fputs("blanquet-erase: --purge is not available on Windows in this version.\n", io.err);
+  return 2;
+}
+
 bool StandardOutputIsTerminal() { return ::_isatty(::_fileno(stdout)) != 0; }
 
 bool TerminalCursorMoves() {
