@@ -21,6 +21,7 @@ SCHEMA = {
     "program": STR, "version": STR, "host": STR,
     "device": {"path": STR, "model": (STR, NUL), "serial": (STR, NUL), "size_bytes": (INT, NUL)},
     "method": {"number": INT, "label": STR},
+    "technique": {"kind": STR}, "level": STR,
     "erase_bytes": (INT, NUL),
     "passes": [{"pass": INT, "pattern": STR, "bytes_written": INT}],
     "started": STR, "ended": STR, "outcome": STR, "refusal": (STR, NUL),

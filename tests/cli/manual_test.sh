@@ -59,7 +59,7 @@ def section(text, name):
     return re.search(rf"^{name}\n(.*?)(?=^[A-Z][A-Z ]+$)", text, re.S | re.M).group(1)
 
 # "-m, --method N" as a tag: the options and their arguments up to the text.
-tag = r"-{1,2}[a-z][a-z-]*(?: [A-Z]+)?(?:, -{1,2}[a-z][a-z-]*(?: [A-Z]+)?)*"
+tag = r"-{1,2}[a-z][a-z-]*(?: [A-Z]+|\[=[A-Z]+\])?(?:, -{1,2}[a-z][a-z-]*(?: [A-Z]+)?)*"
 page_options = re.findall(rf"^ {{7}}({tag})(?:$| )", section(page, "OPTIONS"), re.M)
 help_options = re.findall(rf"^ +({tag})(?:$| )", help_text.split("\nOptions:\n")[1], re.M)
 if sorted(page_options) != sorted(help_options):
@@ -94,6 +94,7 @@ PY
 while read -r names; do
   for form in ${names//,/ }; do
     [[ $form == -* ]] || continue
+    form=${form%%\[*}  # --purge[=ACTION]: the option alone
     args=("$form")
     argument=${names##* }
     [[ $argument == [A-Z]* ]] && args+=(0)
@@ -117,6 +118,11 @@ got=$(complete_line -)
 [ "$got" = "$want" ] || fail "completion of -: $(echo $got), --help: $(echo $want)"
 [ "$(complete_line --method '')" = "$(seq 0 8)" ] || fail "completion of --method: $(complete_line --method '')"
 [ "$(complete_line --ver)" = "$(printf -- '--verify\n--version')" ] || fail "completion of --ver: $(complete_line --ver)"
+# --purge= offers the actions the tool names when it refuses an unknown one.
+actions=$("$tool" --purge=none --version 2>&1 | sed -n 's/.*use one of //p' | tr -d ',')
+[ -n "$actions" ] || fail "the tool names no purge action"
+[ "$(complete_line --purge=)" = "$(printf -- '--purge=%s\n' $actions | sort)" ] ||
+  fail "completion of --purge=: $(complete_line --purge=), the tool: $actions"
 mkdir -p "$tmp/c/folder"
 touch "$tmp/c/image.img"
 [ "$(complete_line --report-dir "$tmp/c/")" = "$tmp/c/folder" ] ||
