@@ -4,12 +4,14 @@
 
 # The serial number of the disk NAME of /sys/block, as the kernel tells it:
 # its own (virtio), its device's (NVMe), or the SCSI unit serial number page
-# (SCSI and SATA).
+# (SCSI and SATA). Builtins where it can: under TCG every program started
+# costs.
 vm_serial() {
-  local dir=/sys/block/$1 f
+  local dir=/sys/block/$1 f line
   for f in "$dir/serial" "$dir/device/serial"; do
     if [ -r "$f" ]; then
-      sed -n '1s/^[[:space:]]*//;1s/[[:space:]]*$//;1p' "$f"
+      read -r line < "$f"
+      echo "$line"
       return
     fi
   done
@@ -20,31 +22,37 @@ vm_serial() {
 
 # The NVMe namespace id of the disk NAME, "-" for a disk of another kind.
 vm_nsid() {
-  if [ -r "/sys/block/$1/nsid" ]; then cat "/sys/block/$1/nsid"; else echo -; fi
+  local nsid=-
+  [ -r "/sys/block/$1/nsid" ] && read -r nsid < "/sys/block/$1/nsid"
+  echo "$nsid"
+}
+
+# Every disk of /sys/block: NAME SERIAL NSID SIZE-IN-512-BYTE-SECTORS ("-"
+# for what is not known, "(no /dev node)" after one that has none: the
+# hidden paths under an NVMe subsystem's shared namespace).
+vm_map() {
+  local dir name serial size
+  for dir in /sys/block/*; do
+    name=${dir##*/}
+    serial=$(vm_serial "$name")
+    read -r size < "$dir/size"
+    printf '%s %s %s %s%s\n' "$name" "${serial:--}" "$(vm_nsid "$name")" "$size" \
+      "$([ -b "/dev/$name" ] || echo ' (no /dev node)')"
+  done
 }
 
 # vm_dev SERIAL [NSID]: the /dev path of the disk with that serial number
-# (and namespace id); nothing when there is none. Disks without a /dev node
-# (the hidden paths under an NVMe subsystem's shared namespace) are left out.
+# (and namespace id) as it is now; nothing when there is none. (The disks
+# as the init found them: /vm/disks, IMAGE DEV SERIAL NSID a line.)
 vm_dev() {
-  local name
-  for name in $(ls /sys/block); do
+  local dir name
+  for dir in /sys/block/*; do
+    name=${dir##*/}
     [ -b "/dev/$name" ] || continue
     [ "$(vm_serial "$name")" = "$1" ] || continue
     [ -z "$2" ] || [ "$2" = "$(vm_nsid "$name")" ] || continue
     echo "/dev/$name"
     return
-  done
-}
-
-# Every disk of /sys/block: NAME SERIAL NSID SIZE-IN-512-BYTE-SECTORS ("-"
-# for what is not known, "(no /dev node)" after one that has none).
-vm_map() {
-  local name serial
-  for name in $(ls /sys/block); do
-    serial=$(vm_serial "$name")
-    printf '%s %s %s %s%s\n' "$name" "${serial:--}" "$(vm_nsid "$name")" \
-      "$(cat "/sys/block/$name/size")" "$([ -b "/dev/$name" ] || echo ' (no /dev node)')"
   done
 }
 
