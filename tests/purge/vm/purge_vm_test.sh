@@ -56,8 +56,8 @@ for line in open(disks_path):
         print(f"ok   --list --json: {path} is {serial}, {want['size_bytes']} bytes, free")
 # The kernel's paths to a shared namespace (nvmeXcYnZ) have no /dev node:
 # listed, they name devices that cannot be opened.
-hidden = [f"/dev/{line.split()[0]}" for line in open(map_path) if "(no /dev node)" in line]
-hidden = [path for path in hidden if path in listing]
+hidden_names = {line.split()[0] for line in open(map_path) if "(no /dev node)" in line}
+hidden = [path for path in listing if os.path.basename(path) in hidden_names]
 if hidden:
     print("NOTE: --list --json lists paths that have no /dev node in the guest: " + " ".join(hidden))
 sys.exit(1 if failed else 0)
