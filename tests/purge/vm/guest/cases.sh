@@ -46,7 +46,7 @@ ctrl=
 for c in /sys/class/nvme/*; do
   [ "$(cat "$c/serial" 2>/dev/null | sed 's/[[:space:]]*$//')" = BLQVM-NVME-SUBSYS ] && ctrl=$c
 done
-paths=$(ls "$ctrl" 2>/dev/null | grep -c '^nvme[0-9]*c[0-9]*n[0-9]*$')
+paths=$(ls "$ctrl" 2>/dev/null | grep -Ec '^nvme[0-9]+(c[0-9]+)?n[0-9]+$')
 vm_check "the subsystem's controller ${ctrl##*/} has 2 namespaces (it has $paths)" [ "$paths" -eq 2 ]
 ns1=$(vm_dev BLQVM-NVME-SUBSYS 1) ns2=$(vm_dev BLQVM-NVME-SUBSYS 2)
 vm_check "the subsystem's namespaces are two disks ($ns1, $ns2)" \
