@@ -85,3 +85,14 @@ prepare_scratch() {
   [ -f "$image" ] || head -c $((64 * 1024 * 1024)) /dev/zero > "$image"
   "$root/scripts/wine-prefix" "$cross_dir/wineprefix" "$scratch_letter" "$image"
 }
+
+# The console tool linked statically (Release, no sanitizers, no tests) in
+# build/static, as the test VM runs it; prints its path. The build's output
+# goes to standard error.
+static_dir=$root/build/static
+build_static_tool() {
+  cmake -S "$root" -B "$static_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLANQUET_SANITIZE=OFF \
+    -DBLANQUET_TESTS=OFF -DBLANQUET_STATIC_TOOL=ON >&2 || return 1
+  cmake --build "$static_dir" -j "$jobs" --target blanquet-erase >&2 || return 1
+  echo "$static_dir/bin/blanquet-erase"
+}
