@@ -92,7 +92,7 @@ prepare_scratch() {
 static_dir=$root/build/static
 build_static_tool() {
   cmake -S "$root" -B "$static_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLANQUET_SANITIZE=OFF \
-    -DBLANQUET_TESTS=OFF -DBLANQUET_STATIC_TOOL=ON >&2 || return 1
+    -DBLANQUET_TESTS=OFF -DBLANQUET_STATIC_TOOL=ON -DBLANQUET_PURGE_TEST_HOOKS=ON >&2 || return 1
   cmake --build "$static_dir" -j "$jobs" --target blanquet-erase >&2 || return 1
   echo "$static_dir/bin/blanquet-erase"
 }

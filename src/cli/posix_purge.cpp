@@ -207,7 +207,16 @@ int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic
   }
   const std::unique_ptr<PurgeDrive> drive = OpenPurgeDrive(request.device);
   report.capabilities = drive->Capabilities();
-  const PurgeChoice choice = ChoosePurge(report.capabilities, request.action, request.device);
+  PurgeChoice choice = ChoosePurge(report.capabilities, request.action, request.device);
+#ifdef BLANQUET_PURGE_TEST_HOOKS
+  // The test machine's build only (never the shipped tool): an action named
+  // in BLANQUET_TEST_SEND is sent though the drive does not offer it, so
+  // that the drive's rejection is seen to end as a failure.
+  const char* send = std::getenv("BLANQUET_TEST_SEND");
+  if (!choice.action && send && request.action && PurgeActionName(*request.action) == std::string(send)) {
+    choice.action = request.action;
+  }
+#endif
   if (!choice.action) {
     return refuse("blanquet-erase: " + choice.refusal + "; nothing was written.");
   }

@@ -110,7 +110,7 @@ void WriteRun(JsonWriter& json, const PurgeRecord& run) {
   json.Key("sample").BeginObject();
   json.Key("seed").Number(run.plan.seed);
   json.Key("block_size").Number(run.plan.blockSize);
-  json.Key("blocks").Number(run.plan.blocks.size());
+  json.Key("blocks").Number(run.plan.blockCount());
   json.Key("bytes").Number(run.plan.bytes());
   json.Key("expected_after").String(ExpectedName(run.expected));
   if (run.sample) WriteVerdict(json, *run.sample);

@@ -161,6 +161,7 @@ BlockTable ReadBlockTable(const std::string& sysBlock, const std::vector<MountEn
   };
   for (const std::string& disk : EntriesOf(sysBlock)) {
     const fs::path dir = fs::path(sysBlock) / disk;
+    if (IsHiddenBlockDevice(dir.string())) continue;
     add(dir, disk, false);
     for (const std::string& entry : EntriesOf(dir)) {
       if (!fs::exists(dir / entry / "partition")) continue;

@@ -40,6 +40,10 @@ std::string ReadSysfsAttribute(const std::string& path) {
   return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
+bool IsHiddenBlockDevice(const std::string& diskDir) {
+  return Trim(ReadSysfsAttribute(diskDir + "/hidden")) == "1";
+}
+
 std::string SysfsSerial(const std::string& diskDir) {
   for (const char* leaf : {"/serial", "/device/serial"}) {
     const std::string serial = Trim(ReadSysfsAttribute(diskDir + leaf));
@@ -60,6 +64,7 @@ void EnumerateSysfsDisks(const std::string& sysBlock, DriveTree& tree, TreeItemI
 
   for (const std::string& name : names) {
     const fs::path dir = fs::path(sysBlock) / name;
+    if (IsHiddenBlockDevice(dir.string())) continue;
     DiskProperties properties;
     properties.name = WmiValue::Text("/dev/" + name);
     const std::int64_t sectors = ParseSizeBytes(ReadSysfsAttribute(dir / "size"));

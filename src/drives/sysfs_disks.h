@@ -14,6 +14,11 @@ namespace blanquet {
 // when it cannot be read.
 std::string ReadSysfsAttribute(const std::string& path);
 
+// A block device the kernel keeps out of /dev: the paths through each
+// controller to a multipath NVMe namespace ("nvme0c0n1"), reached only
+// through the namespace's own device ("nvme0n1").
+bool IsHiddenBlockDevice(const std::string& diskDir);
+
 // The serial number of the disk whose sysfs folder is `diskDir`, where the
 // kernel tells one: its own serial (virtio), device/serial (NVMe, some
 // SCSI), or the unit serial number page of a SCSI or SATA disk

@@ -120,7 +120,7 @@ PurgeRecord RunPurge(PurgeDrive& drive, const BlockRead& read, const PurgeRunOpt
   record.plan = PlanSample(options.deviceBytes, options.blockSize, options.seed);
 
   observer.Step("Reading the sample before the purge: " + Mebibytes(record.plan.bytes()) + " in " +
-                std::to_string(record.plan.blocks.size()) + " blocks (seed " +
+                std::to_string(record.plan.blockCount()) + " blocks (seed " +
                 std::to_string(options.seed) + ")");
   Clock::time_point start = Clock::now();
   std::string error;

@@ -50,6 +50,9 @@ TEST_F(SysBlock, EachEntryInNameOrderWithModelAndSize) {
   Add("sda", "156301488\n", "WDC WD800JB\n");
   Add("vda", "2048\n", nullptr);
   Add("loop0", "0\n", nullptr);  // an unused loop device: nothing to list
+  // A multipath namespace's path through one controller: no /dev node.
+  Add("nvme0c0n1", "2048\n", nullptr);
+  std::ofstream(dir_ / "nvme0c0n1" / "hidden") << "1\n";
   MemoryDriveTree tree;
   const DriveRoots roots = InsertDriveRoots(tree);
   std::vector<PhysicalDiskRecord> disks;
@@ -98,6 +101,8 @@ TEST_F(SysBlock, BlockTableMarksTheSystemAndWhatIsInUse) {
   Block("sda/sda2", "8:2", "1700", {"dm-0"});
   Block("sdb", "8:16", "4000");
   Block("sdb/sdb1", "8:17", "1000");
+  Block("nvme0c0n1", "259:1", "1000");  // hidden: not a device of its own
+  std::ofstream(dir_ / "nvme0c0n1" / "hidden") << "1\n";
   Block("sdb/sdb2", "8:18", "1000");
   Block("sdc", "8:32", "100");
   Block("sdd", "8:48", "100");

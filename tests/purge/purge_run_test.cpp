@@ -138,7 +138,7 @@ TEST(PurgeRun, TheSampleDecidesWhateverTheDriveAnswers) {
     const PurgeRecord record = RunPurge(drive, device.Reader(), Options(), watcher, NoSleep);
     EXPECT_EQ(record.outcome, c.outcome) << record.failure;
     ASSERT_TRUE(record.sample);
-    EXPECT_EQ(record.sample->blocks, record.plan.blocks.size());
+    EXPECT_EQ(record.sample->blocks, record.plan.blockCount());
     if (std::string(c.name) == "success without effect") {
       EXPECT_EQ(record.sample->unchanged, record.sample->blocks);
       EXPECT_EQ(record.sample->firstUnchangedOffset, 0u);
@@ -220,8 +220,9 @@ TEST(PurgeRun, ReadErrorsAndTheWholeDeviceCheck) {
       if (!staleBlock) return;
       // The first block the sample does not hold keeps its content.
       SamplePlan plan = PlanSample(kDeviceBytes, 512, options.seed);
-      std::uint64_t block = 0;
-      while (std::binary_search(plan.blocks.begin(), plan.blocks.end(), block)) ++block;
+      // The runs are sorted and never touch: the block after the first one
+      // is outside the sample.
+      const std::uint64_t block = plan.runs[0].first + plan.runs[0].count;
       stale = block * 512;
       std::memcpy(device.bytes.data() + stale, old.data() + stale, 512);
     };
