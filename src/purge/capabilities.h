@@ -23,6 +23,9 @@ struct PurgeCapabilities {
   std::optional<NvmeController> nvmeController;
   std::optional<NvmeNamespace> nvmeNamespace;
   std::uint32_t nvmeNamespaceId = 0;
+  // The Sanitize Status log (81h), when read: the drive's time estimates
+  // and whether a sanitize runs or failed.
+  std::optional<NvmeSanitizeStatus> nvmeSanitize;
   std::optional<AtaIdentity> ata;
   // SCSI SANITIZE's service actions as REPORT SUPPORTED OPERATION CODES
   // answered them (nothing when the drive does not answer that command).
@@ -30,10 +33,14 @@ struct PurgeCapabilities {
 };
 
 // The actions the drive advertises, strongest first (PurgeOrder). Never
-// one it does not: a Format crypto erase needs FNA's crypto erase bit, a
-// Sanitize action its SANICAP bit, an ATA security erase the security
-// feature set not frozen, locked or expired (a frozen drive offers none,
-// and says so in StateNotes).
+// one it does not: a Format needs OACS's Format bit and the namespace's
+// Identify data (its format is repeated), a Format crypto erase also FNA's
+// crypto erase bit, a Sanitize action its SANICAP bit, an ATA sanitize
+// word 59's feature bit and its action's bit (and the drive not security
+// locked), an ATA security erase the security feature set not frozen,
+// locked or expired (a frozen drive offers none, and says so in
+// StateNotes), enhanced its bit. ATA IDENTIFY data that fails its
+// checksum offers nothing.
 std::vector<PurgeAction> OfferedActions(const PurgeCapabilities& caps);
 
 // Notes on the drive's state that bear on a purge, for people: "security
