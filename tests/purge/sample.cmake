@@ -1,0 +1,3 @@
+blanquet_test(purge_sample_test
+  SOURCES sample_test.cpp
+  LIBS purge_sample)
