@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "../timing.h"
+#include "bench/common/timing.h"
 #include "tooltip/win/dib.h"
 #include "tooltip/win/html_drawer.h"
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-#include "../timing.h"
+#include "bench/common/timing.h"
 #include "tooltip/win/tip_window.h"
 
 namespace {

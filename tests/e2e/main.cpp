@@ -11,7 +11,7 @@
 // message-box.bmp in the Linux folder DIR, and of each dialog with a tip
 // shown, as select-tip.bmp and erase-tip.bmp. With --time-erase it erases K:
 // once with Fast Zero Write and prints the seconds from the answer to the
-// erase question to the completion box (bench/gui-vs-console). With
+// erase question to the completion box (bench/gui-vs-console/run). With
 // --damaged-skins it runs a copy of the program beside each damaged copy of
 // its skin file (cut short at each place of the table, or with bitmaps it
 // cannot decode), in folders beside IMAGE, each once to the erase dialog

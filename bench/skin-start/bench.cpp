@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/timing.h"
 #include "skin/win/skin_manager.h"
-#include "timing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "skin/fuzz/cursor_source.h"
+#include "fuzz/skin/cursor_source.h"
 #include "skin/theme_list.h"
 
 using blanquet::fuzz::CursorSource;

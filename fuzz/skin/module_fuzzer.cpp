@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/skin/cursor_source.h"
 #include "skin/dib.h"
-#include "skin/fuzz/cursor_source.h"
 #include "skin/pe_resources.h"
 #include "skin/text_cursor.h"
 

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../timing.h"
+#include "bench/common/timing.h"
 #include "skin/win/skin_manager.h"
 
 namespace {

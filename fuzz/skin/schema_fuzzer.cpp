@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "skin/fuzz/cursor_source.h"
+#include "fuzz/skin/cursor_source.h"
 #include "skin/schema.h"
 
 using blanquet::fuzz::CursorSource;
