@@ -213,7 +213,8 @@ int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic
   // in BLANQUET_TEST_SEND is sent though the drive does not offer it, so
   // that the drive's rejection is seen to end as a failure.
   const char* send = std::getenv("BLANQUET_TEST_SEND");
-  if (!choice.action && send && request.action && PurgeActionName(*request.action) == std::string(send)) {
+  if (!choice.action && send && request.action &&
+      PurgeActionName(*request.action) == std::string(send)) {
     choice.action = request.action;
   }
 #endif

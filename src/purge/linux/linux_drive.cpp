@@ -90,6 +90,15 @@ class NvmeDrive : public PurgeDrive {
     }
     caps_.nvmeNamespace =
         ParseNvmeNamespace(reinterpret_cast<const std::uint8_t*>(&ns_), sizeof ns_);
+    // The sanitize log, with the drive's estimates, where Sanitize is offered.
+    const NvmeController& c = *caps_.nvmeController;
+    if (c.sanitizeCrypto || c.sanitizeBlock || c.sanitizeOverwrite) {
+      nvme_sanitize_log_page log{};
+      if (nvme_get_log_sanitize(fd_.get(), false, &log) == 0) {
+        caps_.nvmeSanitize =
+            ParseNvmeSanitizeStatus(reinterpret_cast<const std::uint8_t*>(&log), sizeof log);
+      }
+    }
   }
 
   const PurgeCapabilities& Capabilities() const override { return caps_; }
@@ -178,16 +187,11 @@ class NvmeDrive : public PurgeDrive {
   }
 
   std::optional<double> EstimatedSeconds(PurgeAction action) const override {
-    if (!IsSanitize(action)) return std::nullopt;
-    nvme_sanitize_log_page log{};
-    if (nvme_get_log_sanitize(fd_.get(), false, &log) != 0) return std::nullopt;
-    const std::optional<NvmeSanitizeStatus> parsed =
-        ParseNvmeSanitizeStatus(reinterpret_cast<const std::uint8_t*>(&log), sizeof log);
-    if (!parsed) return std::nullopt;
-    const std::uint32_t seconds = action == PurgeAction::SanitizeCrypto ? parsed->estimateCrypto
-                                  : action == PurgeAction::SanitizeBlock
-                                      ? parsed->estimateBlock
-                                      : parsed->estimateOverwrite;
+    if (!IsSanitize(action) || !caps_.nvmeSanitize) return std::nullopt;
+    const NvmeSanitizeStatus& log = *caps_.nvmeSanitize;
+    const std::uint32_t seconds = action == PurgeAction::SanitizeCrypto  ? log.estimateCrypto
+                                  : action == PurgeAction::SanitizeBlock ? log.estimateBlock
+                                                                         : log.estimateOverwrite;
     if (seconds == 0xFFFFFFFF) return std::nullopt;
     return seconds;
   }
@@ -284,7 +288,8 @@ std::string AnswerText(const ScsiAnswer& answer) {
 
 std::string AnswerCode(const ScsiAnswer& answer) {
   if (answer.category == SCSI_PT_RESULT_GOOD) return "SCSI GOOD";
-  if (const std::optional<SenseData> sense = ParseSense(answer.sense.data(), answer.sense.size())) {
+  if (const std::optional<SenseData> sense =
+          ParseSense(answer.sense.data(), answer.sense.size(), true)) {
     std::string code =
         "sense " + Hex(sense->key, 1) + "/" + Hex(sense->asc, 2) + "/" + Hex(sense->ascq, 2);
     if (sense->ata) {
@@ -364,25 +369,28 @@ class ScsiAtaDrive : public PurgeDrive {
   PurgeStatus Poll() override {
     if (caps_.interface == DriveInterface::Ata) {
       const ScsiAnswer answer = Ata(AtaSanitizeStatus(), nullptr, kQuickSeconds);
-      const std::optional<SenseData> sense = ParseSense(answer.sense.data(), answer.sense.size());
+      const std::optional<SenseData> sense =
+          ParseSense(answer.sense.data(), answer.sense.size(), true);
+      std::optional<AtaSanitizeState> state;
+      if (sense && sense->ata) state = ParseAtaSanitizeStatus(*sense->ata);
       PurgeStatus out;
       out.code = AnswerCode(answer);
-      if (!sense || !sense->ata) {
+      if (!state) {
+        // Fixed-format sense drops COUNT 15:8, where the state lies.
         out.text = "the drive's sanitize status could not be read";
         return out;
       }
-      const AtaReturn& r = *sense->ata;
-      // SANITIZE STATUS EXT: count bit 14 in progress, bit 15 completed
-      // without error; the progress in LBA 15:0.
-      if (r.count & 0x4000) {
+      if (state->inProgress) {
         out.state = PurgeStatus::State::Running;
-        out.fraction = (r.lba & 0xFFFF) / 65536.0;
+        out.fraction = state->progress / 65536.0;
         out.text = "sanitizing";
-      } else if ((r.count & 0x8000) && !(r.status & 0x01)) {
+      } else if (state->failed) {
+        out.text = "the sanitize failed (" + AtaSanitizeReasonText(state->reason) + ")";
+      } else if (state->completedWithoutError) {
         out.state = PurgeStatus::State::Succeeded;
         out.text = "the sanitize completed";
       } else {
-        out.text = "the sanitize failed (ATA error " + Hex(r.error, 2) + ")";
+        out.text = "the drive does not say the sanitize completed";
       }
       return out;
     }
