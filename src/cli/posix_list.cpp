@@ -118,6 +118,7 @@ std::string PurgeListing(const BlockTable& table) {
       }
     }
     text += "\n";
+    if (!caps.notAsked.empty()) continue;  // the reason said it all
     for (const std::string& note : StateNotes(caps)) text += "    " + note + "\n";
   }
   return text;

@@ -70,14 +70,20 @@ void WriteAta(JsonWriter& json, const AtaIdentity& a) {
   json.EndObject();
 }
 
-void WriteVerdict(JsonWriter& json, const SampleVerdict& verdict) {
-  json.Key("blocks_checked").Number(verdict.blocks);
-  json.Key("blank_before").Number(verdict.blankBefore);
-  json.Key("unchanged").Number(verdict.unchanged);
-  json.Key("unexpected").Number(verdict.unexpected);
-  json.Key("first_unchanged_offset").NumberOrNull(verdict.firstUnchangedOffset);
-  json.Key("first_unexpected_offset").NumberOrNull(verdict.firstUnexpectedOffset);
-  json.Key("passed").Bool(verdict.passed());
+// A check's counts, or nulls when it did not run.
+void WriteVerdict(JsonWriter& json, const std::optional<SampleVerdict>& verdict) {
+  const auto number = [&](const char* key, std::uint64_t SampleVerdict::*field) {
+    json.Key(key).NumberOrNull(verdict ? std::optional<std::uint64_t>((*verdict).*field)
+                                       : std::nullopt);
+  };
+  number("blocks_checked", &SampleVerdict::blocks);
+  number("blank_before", &SampleVerdict::blankBefore);
+  number("unchanged", &SampleVerdict::unchanged);
+  number("unexpected", &SampleVerdict::unexpected);
+  json.Key("first_unchanged_offset")
+      .NumberOrNull(verdict ? verdict->firstUnchangedOffset : std::nullopt);
+  json.Key("first_unexpected_offset")
+      .NumberOrNull(verdict ? verdict->firstUnexpectedOffset : std::nullopt);
 }
 
 const char* ExpectedName(const ExpectedContent& expected) {
@@ -113,7 +119,8 @@ void WriteRun(JsonWriter& json, const PurgeRecord& run) {
   json.Key("blocks").Number(run.plan.blockCount());
   json.Key("bytes").Number(run.plan.bytes());
   json.Key("expected_after").String(ExpectedName(run.expected));
-  if (run.sample) WriteVerdict(json, *run.sample);
+  json.Key("result").String(!run.sample ? "not_run" : run.sample->passed() ? "passed" : "failed");
+  WriteVerdict(json, run.sample);
   json.EndObject();
 }
 
@@ -132,14 +139,26 @@ void WriteCapabilities(JsonWriter& json, const PurgeCapabilities& caps) {
   json.Key("notes").BeginArray();
   for (const std::string& note : StateNotes(caps)) json.String(note);
   json.EndArray();
-  if (caps.interface == DriveInterface::Nvme) WriteNvme(json, caps);
-  if (caps.ata) WriteAta(json, *caps.ata);
+  // What was read, by interface; null for the others.
+  if (caps.interface == DriveInterface::Nvme) {
+    WriteNvme(json, caps);
+  } else {
+    json.Key("nvme").Null();
+  }
+  if (caps.ata) {
+    WriteAta(json, *caps.ata);
+  } else {
+    json.Key("ata").Null();
+  }
+  json.Key("scsi");
   if (caps.interface == DriveInterface::Scsi) {
-    json.Key("scsi").BeginObject();
+    json.BeginObject();
     WriteOptionalBool(json, "sanitize_overwrite", caps.scsiOverwrite);
     WriteOptionalBool(json, "sanitize_block_erase", caps.scsiBlock);
     WriteOptionalBool(json, "sanitize_crypto_erase", caps.scsiCrypto);
     json.EndObject();
+  } else {
+    json.Null();
   }
   json.EndObject();
 }
@@ -184,16 +203,22 @@ std::string PurgeReportJson(const PurgeReport& report) {
   const bool failed = report.run && !report.run->failure.empty();
   json.Key("failure").StringOrNull(failed ? std::optional<std::string>(report.run->failure)
                                           : std::nullopt);
+  json.Key("purge");
   if (report.run) {
-    json.Key("purge").BeginObject();
+    json.BeginObject();
     WriteRun(json, *report.run);
     json.EndObject();
+  } else {
+    json.Null();  // refused: nothing was sent
   }
   json.Key("verification").BeginObject();
   json.Key("requested").Bool(report.verifyRequested);
-  if (report.run && report.run->whole) {
-    WriteVerdict(json, *report.run->whole);
-  }
+  const std::optional<SampleVerdict> whole = report.run ? report.run->whole : std::nullopt;
+  json.Key("result").String(!report.verifyRequested ? "not_requested"
+                            : !whole                ? "not_run"
+                            : whole->passed()       ? "passed"
+                                                    : "failed");
+  WriteVerdict(json, whole);
   json.EndObject();
   json.EndObject();
   return json.Text();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks an erase report of blanquet-erase.
+"""Checks an erase or purge report of blanquet-erase.
 
     check_report.py REPORT [PATH=VALUE ...]
 
@@ -29,6 +29,30 @@ SCHEMA = {
                       "system_error": (NUL, {"code": INT, "text": STR})}),
     "verification": {"requested": bool, "result": STR, "bytes_read": INT,
                      "mismatched_bytes": INT, "first_mismatch_offset": (INT, NUL)},
+}
+
+# A firmware purge's report (technique.kind "firmware purge").
+VERDICT = {"blocks_checked": (INT, NUL), "blank_before": (INT, NUL), "unchanged": (INT, NUL),
+           "unexpected": (INT, NUL), "first_unchanged_offset": (INT, NUL),
+           "first_unexpected_offset": (INT, NUL)}
+CAPABILITIES = {
+    "interface": STR, "asked": bool, "not_asked_reason": (STR, NUL), "offers": [STR],
+    "notes": [STR], "nvme": (NUL, dict), "ata": (NUL, dict),
+    "scsi": (NUL, {"sanitize_overwrite": (bool, NUL), "sanitize_block_erase": (bool, NUL),
+                   "sanitize_crypto_erase": (bool, NUL)}),
+}
+PURGE_SCHEMA = {
+    "program": STR, "version": STR, "host": STR, "device": SCHEMA["device"],
+    "technique": {"kind": STR, "action": (STR, NUL), "title": (STR, NUL), "chosen": STR,
+                  "command": (STR, NUL)},
+    "level": STR, "capabilities": CAPABILITIES, "reaches": [STR],
+    "started": STR, "ended": STR, "outcome": STR, "refusal": (STR, NUL), "failure": (STR, NUL),
+    "purge": (NUL, {"command": STR, "command_sent": bool, "status_codes": [STR], "notes": [STR],
+                    "durations_ms": {"sample_before": INT, "command": INT, "sample_after": INT,
+                                     "verify": INT},
+                    "sample": {"seed": INT, "block_size": INT, "blocks": INT, "bytes": INT,
+                               "expected_after": STR, "result": STR, **VERDICT}}),
+    "verification": {"requested": bool, "result": STR, **VERDICT},
 }
 
 
@@ -92,7 +116,9 @@ def main():
     except (OSError, ValueError) as e:
         print(f"{path}: not a UTF-8 JSON file: {e}")
         return 1
-    conforms(report, SCHEMA, "report", problems)
+    purge = isinstance(report, dict) and \
+        (report.get("technique") or {}).get("kind") == "firmware purge"
+    conforms(report, PURGE_SCHEMA if purge else SCHEMA, "report", problems)
     for field in ("started", "ended"):
         if not re.fullmatch(ISO_UTC, str(report.get(field))):
             problems.append(f"{field}: {report.get(field)!r} is no UTC time")

@@ -160,6 +160,26 @@ out=$(run --version "$device" 2>&1); rc=$?
 [ $rc -eq 0 ] && [ "$out" = "blanquet-erase $version" ] || fail "--version: exit $rc: $out"
 expect_fill $size 78 || fail "--version changed the image"
 
+# --purge: the drive's firmware is asked, and a file has none. Refused
+# before any question, with a report; its usage errors; Windows has none.
+make_image $size
+if [ "$mode" = windows ]; then
+  out=$(run --purge --yes "$device" 2>&1); rc=$?
+  [ $rc -eq 2 ] && grep -q "not available" <<<"$out" || fail "--purge on Windows: exit $rc: $out"
+else
+  out=$(echo y | run --purge --report "$tmp/purge.json" "$device" 2>&1); rc=$?
+  [ $rc -eq 1 ] && grep -q "not a drive but a file" <<<"$out" || fail "--purge of a file: exit $rc: $out"
+  grep -q "Are you sure" <<<"$out" && fail "--purge of a file: asked first: $out"
+  check_report "$tmp/purge.json" outcome=refused technique.kind="firmware purge" level=purge \
+    technique.chosen=automatic purge=null capabilities.asked=false "refusal=~.*not a drive but a file.*"
+  for args in "--purge=bogus $device" "--purge --method 1 $device" "--purge $device $second"; do
+    # shellcheck disable=SC2086
+    out=$(run $args 2>&1 </dev/null); rc=$?
+    [ $rc -eq 2 ] && grep -q "usage: blanquet-erase" <<<"$out" || fail "usage '$args': exit $rc: $out"
+  done
+fi
+expect_fill $size 78 || fail "--purge changed the image"
+
 # The listing of this machine, as text and for scripts: the same devices
 # and marks.
 check_listing() {

@@ -554,7 +554,7 @@ std::string WholeDriveOf(const std::string& path) {
 std::unique_ptr<PurgeDrive> OpenPurgeDrive(const std::string& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) {
-    return Unasked(DriveInterface::Unknown, std::strerror(errno));
+    return Unasked(DriveInterface::Unknown, std::string("cannot open it: ") + std::strerror(errno));
   }
   if (!S_ISBLK(info.st_mode)) {
     return Unasked(DriveInterface::Unknown, "it is not a drive but a file");
@@ -565,7 +565,8 @@ std::unique_ptr<PurgeDrive> OpenPurgeDrive(const std::string& path) {
                    "it is a partition; a firmware purge acts on the whole drive, " + whole);
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Unasked(DriveInterface::Unknown, std::strerror(errno));
+  if (fd < 0)
+    return Unasked(DriveInterface::Unknown, std::string("cannot open it: ") + std::strerror(errno));
   std::uint32_t nsid = 0;
   if (nvme_get_nsid(fd, &nsid) == 0) return std::make_unique<NvmeDrive>(path, fd, nsid);
   sg_simple_inquiry_resp inquiry{};
