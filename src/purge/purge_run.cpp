@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 
 namespace blanquet {
 namespace {
@@ -37,11 +38,9 @@ bool SendAndWait(PurgeDrive& drive, const PurgeRunOptions& options, PurgeRunObse
   const std::optional<double> estimate = drive.EstimatedSeconds(options.action);
   observer.Step("Sending " + record.command);
   const Clock::time_point start = Clock::now();
-  record.commandSent = true;
-  PurgeStatus status = drive.Start(options.action);
-  Keep(record, status);
   bool toldCannotStop = false;
-  while (status.state == PurgeStatus::State::Running) {
+  // Said each poll: Ctrl-C is answered, and the time shown goes on.
+  const auto wait = [&](std::optional<double> fraction) {
     if (observer.StopRequested() && !toldCannotStop) {
       observer.CannotStop(
           "The drive's firmware is purging it and cannot be stopped; waiting for it to finish.");
@@ -50,20 +49,33 @@ bool SendAndWait(PurgeDrive& drive, const PurgeRunOptions& options, PurgeRunObse
     const double elapsed = SecondsSince(start);
     std::optional<double> left;
     if (estimate && *estimate > elapsed) left = *estimate - elapsed;
-    observer.Waiting(status.fraction, elapsed, left);
+    observer.Waiting(fraction, elapsed, left);
+  };
+  record.commandSent = true;
+  // A command may hold the drive until it is done (a Format, an ATA
+  // security erase): it runs on a thread of its own while the wait shows.
+  std::future<PurgeStatus> answer =
+      std::async(std::launch::async, [&drive, &options] { return drive.Start(options.action); });
+  const auto poll = std::chrono::duration<double>(options.pollSeconds);
+  while (answer.wait_for(poll) != std::future_status::ready) wait(std::nullopt);
+  PurgeStatus status = answer.get();
+  Keep(record, status);
+  const bool polled = status.state == PurgeStatus::State::Running;
+  while (status.state == PurgeStatus::State::Running) {
+    wait(status.fraction);
     sleep(options.pollSeconds);
     status = drive.Poll();
     Keep(record, status);
   }
   record.commandSeconds = SecondsSince(start);
-  observer.Waiting(
-      status.state == PurgeStatus::State::Succeeded ? std::optional<double>(1.0) : status.fraction,
-      record.commandSeconds, std::nullopt);
   if (status.state == PurgeStatus::State::Failed) {
     Fail(record, "the drive did not purge: " + status.text);
     const std::string cleanUp = drive.CleanUpAfterFailure();
     if (!cleanUp.empty()) record.notes.push_back(cleanUp);
     return false;
+  }
+  if (polled || record.commandSeconds >= options.pollSeconds) {
+    observer.Waiting(1.0, record.commandSeconds, std::nullopt);
   }
   return true;
 }

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace blanquet {
 namespace {
@@ -42,7 +45,8 @@ class FakeDrive : public PurgeDrive {
   std::function<void()> effect;
   PurgeStatus::State answer = PurgeStatus::State::Succeeded;
   int polls = 0;
-  int started = 0;
+  std::chrono::milliseconds holds{0};  // Start holds the drive this long (a Format)
+  std::atomic<int> started{0};
   int polled = 0;
   bool cleanedUp = false;
 
@@ -52,6 +56,7 @@ class FakeDrive : public PurgeDrive {
   std::string CommandText(PurgeAction) const override { return "fake command"; }
   PurgeStatus Start(PurgeAction) override {
     ++started;
+    std::this_thread::sleep_for(holds);
     if (polls == 0) return Finish();
     return {PurgeStatus::State::Running, 0.0, "working", "running"};
   }
@@ -189,6 +194,25 @@ TEST(PurgeRun, CtrlCBeforeTheCommandStopsAndAfterItWaitsForTheDrive) {
     const PurgeRecord record = RunPurge(drive, device.Reader(), Options(), late, NoSleep);
     EXPECT_EQ(record.outcome, PurgeRecord::Outcome::Completed) << record.failure;
     EXPECT_EQ(drive.polled, 5);
+    EXPECT_EQ(late.cannotStop, 1);
+    EXPECT_GE(late.waits, 5);
+  }
+  {
+    // A command that holds the drive until it is done: the wait shows and
+    // answers Ctrl-C meanwhile, once.
+    MemoryDevice device;
+    FakeDrive drive;
+    drive.holds = std::chrono::milliseconds(100);
+    drive.effect = [&] { std::fill(device.bytes.begin(), device.bytes.end(), 0); };
+    struct LateStop : Watcher {
+      FakeDrive* drive;
+      bool StopRequested() override { return drive->started > 0; }
+    } late;
+    late.drive = &drive;
+    PurgeRunOptions options = Options();
+    options.pollSeconds = 0.005;
+    const PurgeRecord record = RunPurge(drive, device.Reader(), options, late, NoSleep);
+    EXPECT_EQ(record.outcome, PurgeRecord::Outcome::Completed) << record.failure;
     EXPECT_EQ(late.cannotStop, 1);
     EXPECT_GE(late.waits, 5);
   }

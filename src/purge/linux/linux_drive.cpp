@@ -243,6 +243,7 @@ class NvmeDrive : public PurgeDrive {
 struct ScsiAnswer {
   int category = SCSI_PT_RESULT_OS_ERR;
   int osError = 0;
+  int transportError = 0;
   std::vector<std::uint8_t> sense;
   bool good() const { return category == SCSI_PT_RESULT_GOOD; }
 };
@@ -265,6 +266,7 @@ ScsiAnswer SendScsi(int fd, const std::uint8_t* cdb, int cdbLength, Direction di
   } else {
     answer.category = get_scsi_pt_result_category(pt);
     answer.osError = get_scsi_pt_os_err(pt);
+    answer.transportError = get_scsi_pt_transport_err(pt);
     const int senseLength = get_scsi_pt_sense_len(pt);
     answer.sense.assign(sense, sense + std::min<int>(senseLength, sizeof sense));
   }
@@ -281,7 +283,9 @@ std::string AnswerText(const ScsiAnswer& answer) {
     return "CHECK CONDITION without readable sense data";
   }
   if (answer.category == SCSI_PT_RESULT_OS_ERR) return std::strerror(answer.osError);
-  if (answer.category == SCSI_PT_RESULT_TRANSPORT_ERR) return "a transport error";
+  if (answer.category == SCSI_PT_RESULT_TRANSPORT_ERR) {
+    return "a transport error (host status " + Hex(answer.transportError, 2) + ")";
+  }
   if (answer.category == SCSI_PT_RESULT_STATUS) return "an unexpected SCSI status";
   return "good";
 }

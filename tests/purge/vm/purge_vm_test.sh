@@ -71,11 +71,38 @@ python3 "$root/tests/cli/check_report.py" "$vm/files/erase.json" outcome=verifie
   verification.result=passed verification.mismatched_bytes=0
 verdict $? "the report of the erase of $erased"
 
-# --- Firmware purge cases: the checks of their reports go here, and their
-# images' states in the table below.
+# --- The firmware purges' reports.
+dev_of() { awk -v s="$1" -v n="${2:--}" '$3 == s && $4 == n { print $2 }' "$vm/files/disks"; }
+report() {  # report NAME FIELD=VALUE...: the guest's report NAME.json
+  local name=$1
+  shift
+  python3 "$root/tests/cli/check_report.py" "$vm/files/$name.json" "$@"
+  verdict $? "the report of $name"
+}
+sample='~[1-9][0-9]*'
+report auto outcome=verified technique.kind="firmware purge" technique.action=format-erase \
+  technique.chosen=automatic level=purge device.path="$(dev_of BLQVM-NVME-PURGE 1)" \
+  capabilities.interface=nvme capabilities.offers.#=1 capabilities.offers.0=format-erase \
+  capabilities.nvme.format_crypto_erase_supported=false "technique.command=~NVMe Format NVM, NSID 1, SES 1.*" \
+  purge.command_sent=true purge.status_codes.0="NVMe status 0x0000" purge.sample.result=passed \
+  purge.sample.blocks_checked="$sample" purge.sample.unchanged=0 purge.sample.unexpected=0 \
+  purge.sample.seed='~[0-9]+' verification.result=passed verification.blocks_checked=32768 failure=null
+report subsys outcome=completed reaches.#=1 reaches.0="$(dev_of BLQVM-NVME-SUBSYS 1)" \
+  verification.result=not_requested
+report crypto outcome=refused purge=null technique.chosen=requested technique.action=format-crypto \
+  "refusal=~.*does not offer format-crypto; it offers format-erase.*"
+report declined outcome=refused "refusal=The purge was not confirmed." purge=null
+report sata outcome=refused capabilities.interface=ata capabilities.offers.#=0 \
+  capabilities.ata.security.supported=false capabilities.ata.sanitize.supported=false
+report swap outcome=refused "refusal=~.*in use.*"
+report reject outcome=failed purge.command_sent=true "failure=~.*Invalid Command Opcode.*" \
+  purge.sample.result=not_run
+report ata-reject outcome=failed purge.command_sent=true capabilities.interface=ata
+report scsi-reject outcome=failed purge.command_sent=true capabilities.interface=scsi
 
 # --- Every image: the erased ones as the table says, every other untouched.
-declare -A expected=([BLQVM-NVME-ERASE]=zeroed)
+declare -A expected=([BLQVM-NVME-ERASE]=zeroed [BLQVM-NVME-PURGE]=zeroed
+  [BLQVM-NVME-SUBSYS-ns1]=zeroed [BLQVM-NVME-SWAP]=other)
 for image in "$vm"/images/*.img; do
   name=$(basename "$image" .img)
   want=${expected[$name]:-untouched}
