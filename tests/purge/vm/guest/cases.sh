@@ -103,9 +103,13 @@ vm_check "--purge chose format-erase" said "(format-erase)" auto
 vm_check "--purge proved it by the sample" said "^Purged: none of the" auto
 vm_check "$dev reads zeros afterwards" cmp -s -n $((1024 * 1024)) "$dev" /dev/zero
 
-# One namespace of the subsystem: FNA 0, so the other keeps its content.
-purge subsys --purge=format-erase --yes "$ns1"
-vm_check "--purge=format-erase $ns1 exits 0" [ $rc -eq 0 ]
+# One namespace of the subsystem, answered at the question: FNA 0, so the
+# other keeps its content.
+echo y > yes.txt
+purge subsys --purge=format-erase "$ns1" < yes.txt
+sed 's/^/  subsys: /' subsys.out
+vm_check "--purge=format-erase $ns1 answered y exits 0" [ $rc -eq 0 ]
+vm_check "it asked first" said "Are you sure you want to PURGE $ns1?" subsys
 vm_check "the question names $ns1 alone" sh -c "! grep -q 'every one of these namespaces' subsys.out"
 vm_check "$ns2 keeps its content" holds_image "$ns2" BLQVM-NVME-SUBSYS-ns2.img
 
