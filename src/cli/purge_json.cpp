@@ -1,7 +1,5 @@
 #include "cli/purge_json.h"
 
-#include "base/version.h"
-
 namespace blanquet {
 namespace {
 
@@ -166,15 +164,7 @@ void WriteCapabilities(JsonWriter& json, const PurgeCapabilities& caps) {
 std::string PurgeReportJson(const PurgeReport& report) {
   JsonWriter json;
   json.BeginObject();
-  json.Key("program").String("blanquet-erase");
-  json.Key("version").String(BLANQUET_VERSION);
-  json.Key("host").String(report.host);
-  json.Key("device").BeginObject();
-  json.Key("path").String(report.device.path);
-  json.Key("model").StringOrNull(report.device.model);
-  json.Key("serial").StringOrNull(report.device.serial);
-  json.Key("size_bytes").NumberOrNull(report.device.sizeBytes);
-  json.EndObject();
+  WriteReportHead(json, report.host, report.device);
 
   json.Key("technique").BeginObject();
   json.Key("kind").String("firmware purge");

@@ -113,21 +113,24 @@ std::string PatternText(const PassPattern& pattern) {
 
 std::string IsoUtc(std::time_t time) { return FormatUtc(time, "%Y-%m-%dT%H:%M:%SZ"); }
 
+void WriteReportHead(JsonWriter& json, const std::string& host, const DeviceFacts& device) {
+  json.Key("program").String("blanquet-erase");
+  json.Key("version").String(BLANQUET_VERSION);
+  json.Key("host").String(host);
+  json.Key("device").BeginObject();
+  json.Key("path").String(device.path);
+  json.Key("model").StringOrNull(device.model);
+  json.Key("serial").StringOrNull(device.serial);
+  json.Key("size_bytes").NumberOrNull(device.sizeBytes);
+  json.EndObject();
+}
+
 std::string ReportJson(const EraseRecord& record) {
   const EraseMethodInfo& method = MethodInfo(record.method);
   const RunSummary& summary = record.summary;
   JsonWriter json;
   json.BeginObject();
-  json.Key("program").String("blanquet-erase");
-  json.Key("version").String(BLANQUET_VERSION);
-  json.Key("host").String(record.host);
-
-  json.Key("device").BeginObject();
-  json.Key("path").String(record.device.path);
-  json.Key("model").StringOrNull(record.device.model);
-  json.Key("serial").StringOrNull(record.device.serial);
-  json.Key("size_bytes").NumberOrNull(record.device.sizeBytes);
-  json.EndObject();
+  WriteReportHead(json, record.host, record.device);
 
   json.Key("method").BeginObject();
   json.Key("number").Number(static_cast<std::uint64_t>(method.method));

@@ -49,6 +49,12 @@ std::string PatternText(const PassPattern& pattern);
 // 2024-05-31T17:04:09Z
 std::string IsoUtc(std::time_t time);
 
+class JsonWriter;
+
+// What every report begins with, the erase's and the purge's: the program,
+// its version, the host and the device.
+void WriteReportHead(JsonWriter& json, const std::string& host, const DeviceFacts& device);
+
 // The report of a run, a JSON document.
 std::string ReportJson(const EraseRecord& record);
 
