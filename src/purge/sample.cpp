@@ -12,12 +12,21 @@ namespace blanquet {
 namespace {
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
-// The largest read: a buffer this large keeps a device busy between calls.
-constexpr std::uint64_t kReadBytes = 4 * kMiB;
 // Buffers read unbuffered start on a page.
 constexpr std::size_t kBufferAlignment = 4096;
-// Buffers the reader fills ahead of the comparison.
-constexpr std::size_t kSlots = 4;
+
+// How a pass reads: pieces of at most `readBytes`, `readers` reads under way
+// at once, and `slots` pieces read or being read ahead of the one compared.
+// A device answers a few reads at once faster than one after the other, as
+// it answers a long read split in parts (the system splits what dd reads
+// in 4 MiB, for one).
+struct Pass {
+  std::uint64_t readBytes;
+  int readers;
+  std::size_t slots;
+};
+constexpr Pass kSamplePass = {kSampleRunBytes, 4, 8};
+constexpr Pass kDevicePass = {4 * kMiB, 2, 4};
 
 // splitmix64: the plan's generator (the header gives its steps).
 class SplitMix64 {
@@ -64,43 +73,51 @@ std::uint64_t LoadWord(const std::uint8_t* p) {
   return word;
 }
 
-std::uint64_t Round(std::uint64_t lane, std::uint64_t word) {
-  return RotateLeft(lane + word * kMixB, 31) * kMixA;
-}
-
 struct UnitHash {
   std::uint64_t hash = 0;
   bool blank = false;
 };
 
-// A 64-bit hash of `size` bytes, and whether all of them are zero. Four
-// independent lanes take a word each of every 32 bytes (the processor runs
-// them side by side), the rest goes word by word and byte by byte into the
-// joined lanes, and the end mixes every bit of the result into every other.
+// One step of a lane of the hash: the word 64 bytes on goes in after the
+// multiplication, so that a multiplication serves 16 bytes. One-to-one in
+// the lane and in either word.
+void Step(std::uint64_t& lane, const std::uint8_t* p, std::uint64_t& any) {
+  const std::uint64_t w = LoadWord(p), v = LoadWord(p + 64);
+  any |= w | v;
+  lane = RotateLeft(lane ^ w, 23) * kMixA + v;
+}
+
+// A 64-bit hash of `size` bytes, and whether all of them are zero. Eight
+// lanes, one for each word of 64 bytes, take 128 bytes at a time (the
+// processor runs them side by side); the rest goes word by word and byte by
+// byte into the joined lanes, and the end spreads every bit over the
+// result. Each step is one-to-one in its word, so bytes changed within one
+// lane's words, or within the rest, always change the hash.
 UnitHash HashBytes(const std::uint8_t* p, std::size_t size) {
-  std::uint64_t a = kMixA + kMixB, b = kMixB, c = 0, d = 0 - kMixA;
+  std::uint64_t a = kMixA, b = 2 * kMixA, c = 3 * kMixA, d = 4 * kMixA;
+  std::uint64_t e = 5 * kMixA, f = 6 * kMixA, g = 7 * kMixA, k = 8 * kMixA;
   std::uint64_t any = 0;
   std::size_t i = 0;
-  for (; i + 32 <= size; i += 32) {
-    const std::uint64_t w0 = LoadWord(p + i), w1 = LoadWord(p + i + 8);
-    const std::uint64_t w2 = LoadWord(p + i + 16), w3 = LoadWord(p + i + 24);
-    any |= w0 | w1 | w2 | w3;
-    a = Round(a, w0);
-    b = Round(b, w1);
-    c = Round(c, w2);
-    d = Round(d, w3);
+  for (; i + 128 <= size; i += 128) {
+    Step(a, p + i, any);
+    Step(b, p + i + 8, any);
+    Step(c, p + i + 16, any);
+    Step(d, p + i + 24, any);
+    Step(e, p + i + 32, any);
+    Step(f, p + i + 40, any);
+    Step(g, p + i + 48, any);
+    Step(k, p + i + 56, any);
   }
-  std::uint64_t h = RotateLeft(a, 1) + RotateLeft(b, 7) + RotateLeft(c, 12) + RotateLeft(d, 18);
-  for (std::uint64_t lane : {a, b, c, d}) h = (h ^ Round(0, lane)) * kMixA + kMixC;
-  h += size;
+  std::uint64_t h = size;
+  for (std::uint64_t lane : {a, b, c, d, e, f, g, k}) h = RotateLeft(h ^ lane, 29) * kMixB;
   for (; i + 8 <= size; i += 8) {
     const std::uint64_t w = LoadWord(p + i);
     any |= w;
-    h = RotateLeft(h ^ Round(0, w), 27) * kMixA + kMixC;
+    h = RotateLeft(h ^ w, 29) * kMixB;
   }
   for (; i < size; ++i) {
     any |= p[i];
-    h = RotateLeft(h ^ (p[i] * kMixC), 11) * kMixA;
+    h = RotateLeft(h ^ p[i], 29) * kMixB;
   }
   h = (h ^ (h >> 30)) * kMixB;
   h = (h ^ (h >> 27)) * kMixC;
@@ -113,11 +130,11 @@ std::uint64_t UnitBlocks(std::uint32_t blockSize) {
   return std::max<std::uint64_t>(1, kSampleUnitBytes / blockSize);
 }
 
-// The blocks of one read: a multiple of the unit, so that a unit is never
-// cut between two reads.
-std::uint64_t ReadBlocks(std::uint32_t blockSize) {
+// The blocks of one read of at most `bytes`: a multiple of the unit, so that
+// a unit is never cut between two reads.
+std::uint64_t ReadBlocks(std::uint32_t blockSize, std::uint64_t bytes) {
   const std::uint64_t unit = UnitBlocks(blockSize);
-  return std::max(unit, kReadBytes / blockSize / unit * unit);
+  return std::max(unit, bytes / blockSize / unit * unit);
 }
 
 std::uint64_t UnitCount(const SamplePlan& plan) {
@@ -150,7 +167,8 @@ struct Piece {
 // The pieces of a plan: each run cut at every multiple of the read's size.
 class SamplePieces {
  public:
-  explicit SamplePieces(const SamplePlan& plan) : plan_(plan), step_(ReadBlocks(plan.blockSize)) {}
+  explicit SamplePieces(const SamplePlan& plan)
+      : plan_(plan), step_(ReadBlocks(plan.blockSize, kSamplePass.readBytes)) {}
 
   bool Next(Piece* piece) {
     while (run_ < plan_.runs.size()) {
@@ -175,11 +193,11 @@ class SamplePieces {
   std::uint64_t at_ = 0;
 };
 
-// The pieces of a whole device, in reads of the largest size.
+// The pieces of a whole device, one after the other.
 class DevicePieces {
  public:
   DevicePieces(std::uint64_t blocks, std::uint32_t blockSize)
-      : blocks_(blocks), step_(ReadBlocks(blockSize)) {}
+      : blocks_(blocks), step_(ReadBlocks(blockSize, kDevicePass.readBytes)) {}
 
   bool Next(Piece* piece) {
     if (at_ >= blocks_) return false;
@@ -211,110 +229,122 @@ AlignedBuffer AllocateAligned(std::size_t bytes) {
 using PieceSource = std::function<bool(Piece*)>;
 using PieceSink = std::function<void(const Piece&, const std::uint8_t*)>;
 
-// A reader thread reads the pieces in order, as many as fit (each on a
-// page of its own), into each of kSlots buffers in turn, while the caller's thread hands the pieces
-// of the buffers already read to `sink`: the device is never idle while a piece is hashed, and
-// small pieces cost one hand-over per buffer, not each.
+// Reader threads read the pieces, each into a buffer of its own, while the
+// caller's thread hands them to `sink` in the order of the source: the
+// device is never idle while a piece is hashed.
 class ReadAhead {
  public:
-  ReadAhead(const BlockRead& read, std::uint32_t blockSize, const PieceSource& next)
-      : read_(read), blockSize_(blockSize), next_(next) {}
+  ReadAhead(const BlockRead& read, std::uint32_t blockSize, const Pass& pass,
+            const PieceSource& next)
+      : read_(read),
+        blockSize_(blockSize),
+        bufferBytes_(static_cast<std::size_t>(ReadBlocks(blockSize, pass.readBytes) * blockSize)),
+        next_(next),
+        readers_(pass.readers),
+        slots_(pass.slots) {}
 
   bool Run(const PieceSink& sink, std::string* error) {
-    const std::size_t bytes = static_cast<std::size_t>(ReadBlocks(blockSize_) * blockSize_);
-    for (Slot& slot : slots_) {
-      slot.data = AllocateAligned(bytes);
-      if (!slot.data) {
-        *error = "no memory for the read buffers";
-        return false;
-      }
+    // One allocation for all the slots: the system maps and clears the
+    // pages of a fresh buffer on the first read into it, which costs less
+    // the fewer and smaller the buffers are.
+    const std::size_t stride =
+        (bufferBytes_ + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
+    buffers_ = AllocateAligned(stride * slots_.size());
+    if (!buffers_) {
+      *error = "no memory for the read buffers";
+      return false;
     }
-    std::thread reader([this, bytes] { ReadAll(bytes); });
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].data = buffers_.get() + i * stride;
+    std::vector<std::thread> readers;
+    for (int i = 0; i < readers_; ++i) readers.emplace_back([this] { ReadPieces(); });
     bool ok = true;
-    for (std::size_t turn = 0;; ++turn) {
-      Slot& slot = slots_[turn % kSlots];
+    for (std::uint64_t turn = 0;; ++turn) {
+      Slot& slot = slots_[turn % slots_.size()];
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return slot.full; });
+        changed_.wait(lock, [&] { return slot.full || (exhausted_ && turn == claimed_); });
+        if (!slot.full) break;  // every piece handed over
       }
-      // The slot is this thread's alone until it is marked empty.
+      // The slot is this thread's alone until it is marked free.
       if (!slot.error.empty()) {
         *error = slot.error;
         ok = false;
         break;
       }
-      for (const Placed& placed : slot.pieces) sink(placed.piece, slot.data.get() + placed.at);
-      const bool last = slot.last;
+      sink(slot.piece, slot.data);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         slot.full = false;
+        slot.claimed = false;
       }
       changed_.notify_all();
-      if (last) break;
     }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       stop_ = true;
     }
     changed_.notify_all();
-    reader.join();
+    for (std::thread& reader : readers) reader.join();
     return ok;
   }
 
  private:
-  struct Placed {
-    Piece piece;
-    std::size_t at;  // in the buffer, on a page
-  };
   struct Slot {
-    AlignedBuffer data;
-    std::vector<Placed> pieces;
-    std::string error;  // the read that failed, if one did
-    bool last = false;  // nothing follows
-    bool full = false;  // read, and not yet handed over
+    std::uint8_t* data = nullptr;  // in buffers_
+    Piece piece;
+    std::string error;     // why the read failed, if it did
+    bool claimed = false;  // a reader has it, or the caller's thread has yet to take it
+    bool full = false;     // read (or failed), and not yet handed over
   };
 
-  void ReadAll(std::size_t bytes) {
-    Piece pending;
-    bool more = next_(&pending);
-    for (std::size_t turn = 0;; ++turn) {
-      Slot& slot = slots_[turn % kSlots];
+  // A reader's loop: the next piece of the source into the next slot, in
+  // turn, until the source ends, a read fails or the caller stops.
+  void ReadPieces() {
+    for (;;) {
+      Slot* slot = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return stop_ || !slot.full; });
-        if (stop_) return;
-      }
-      slot.pieces.clear();
-      std::size_t used = 0;
-      while (more && used + pending.count * blockSize_ <= bytes) {
-        const std::uint64_t offset = pending.first * blockSize_;
-        const std::size_t size = static_cast<std::size_t>(pending.count * blockSize_);
-        std::string reason;
-        if (!read_(offset, slot.data.get() + used, size, &reason)) {
-          slot.error = "cannot read " + std::to_string(size) + " bytes at offset " +
-                       std::to_string(offset) + ": " + (reason.empty() ? "read failed" : reason);
-          break;
+        changed_.wait(
+            lock, [&] { return stop_ || exhausted_ || !slots_[claimed_ % slots_.size()].claimed; });
+        if (stop_ || exhausted_) return;
+        slot = &slots_[claimed_ % slots_.size()];
+        if (!next_(&slot->piece)) {
+          exhausted_ = true;
+          lock.unlock();
+          changed_.notify_all();
+          return;
         }
-        slot.pieces.push_back({pending, used});
-        used = (used + size + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
-        more = next_(&pending);
+        slot->claimed = true;
+        ++claimed_;
       }
-      slot.last = !more || !slot.error.empty();
+      const std::uint64_t offset = slot->piece.first * blockSize_;
+      const std::size_t size = static_cast<std::size_t>(slot->piece.count * blockSize_);
+      std::string reason;
+      const bool ok = read_(offset, slot->data, size, &reason);
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        slot.full = true;
+        if (!ok) {
+          slot->error = "cannot read " + std::to_string(size) + " bytes at offset " +
+                        std::to_string(offset) + ": " + (reason.empty() ? "read failed" : reason);
+          exhausted_ = true;  // nothing more is read; the caller stops at this piece
+        }
+        slot->full = true;
       }
       changed_.notify_all();
-      if (slot.last) return;
     }
   }
 
   const BlockRead& read_;
   const std::uint32_t blockSize_;
-  const PieceSource& next_;
-  Slot slots_[kSlots];
+  const std::size_t bufferBytes_;
+  const PieceSource& next_;  // called under the lock
+  const int readers_;
+  std::vector<Slot> slots_;
+  AlignedBuffer buffers_;
   std::mutex mutex_;
   std::condition_variable changed_;
+  std::uint64_t claimed_ = 0;  // pieces taken from the source
+  bool exhausted_ = false;     // the source has no more, or a read failed
   bool stop_ = false;
 };
 
@@ -498,7 +528,7 @@ std::optional<SampleDigest> ReadSample(const SamplePlan& plan, const BlockRead& 
       digest.blank.push_back(h.blank);
     });
   };
-  if (!ReadAhead(read, plan.blockSize, next).Run(hash, error)) return std::nullopt;
+  if (!ReadAhead(read, plan.blockSize, kSamplePass, next).Run(hash, error)) return std::nullopt;
   return digest;
 }
 
@@ -517,7 +547,7 @@ std::optional<SampleVerdict> CheckSample(const SamplePlan& plan, const SampleDig
     judge.CheckExpected(piece.first, piece.count, data);
     judge.CheckSampled(piece.first, piece.count, data);
   };
-  if (!ReadAhead(read, plan.blockSize, next).Run(check, error)) return std::nullopt;
+  if (!ReadAhead(read, plan.blockSize, kSamplePass, next).Run(check, error)) return std::nullopt;
   judge.verdict().blocks = plan.blockCount();
   return judge.verdict();
 }
@@ -554,7 +584,7 @@ std::optional<SampleVerdict> CheckWholeDevice(std::uint64_t deviceBytes, const S
       if (r.first + r.count > end) break;  // goes on in the next piece
     }
   };
-  if (!ReadAhead(read, plan.blockSize, next).Run(check, error)) return std::nullopt;
+  if (!ReadAhead(read, plan.blockSize, kDevicePass, next).Run(check, error)) return std::nullopt;
   judge.verdict().blocks = blocks;
   return judge.verdict();
 }

@@ -12,14 +12,16 @@
 namespace blanquet {
 
 // Reads `size` bytes at `offset` of the device into `buffer` (aligned for
-// unbuffered reads); false with a reason when it cannot. The sample's
-// passes call it from a reader thread of their own, one call at a time.
+// unbuffered reads); false with a reason when it cannot. The passes below
+// call it from reader threads of their own, several at once (a device
+// answers a few reads at once faster than one after the other), so it must
+// be safe to call that way: pread on one descriptor is.
 using BlockRead =
     std::function<bool(std::uint64_t offset, void* buffer, std::size_t size, std::string* error)>;
 
 // The random part of the sample is made of runs this long, each starting
-// at a multiple of its length: few, large reads, about as fast as reading
-// the same bytes in one sequential stretch.
+// at a multiple of its length: large reads, a few at once, read about as
+// fast as the same bytes in one sequential stretch.
 constexpr std::uint64_t kSampleRunBytes = 256 * 1024;
 
 // Adjacent blocks of the sample: `count` blocks from block `first`.
@@ -77,8 +79,9 @@ struct ExpectedContent {
   std::vector<std::uint8_t> pattern;  // repeated over each block, for Pattern
 };
 
-// Reads the sample (a run in one read, a long one in reads of 4 MiB);
-// nothing on a read error, with the reason.
+// Reads the sample in reads of at most kSampleRunBytes, four at once;
+// nothing on a read error, with the reason (the first failed read in the
+// device's order).
 std::optional<SampleDigest> ReadSample(const SamplePlan& plan, const BlockRead& read,
                                        std::string* error);
 
@@ -100,8 +103,9 @@ std::optional<SampleVerdict> CheckSample(const SamplePlan& plan, const SampleDig
                                          std::string* error);
 
 // --verify after a purge: every block of the device read (in reads of
-// 4 MiB) and checked against `expected` (the sampled ones against `before`
-// too). `blocks` counts the whole device, `blankBefore` the sample's.
+// 4 MiB, two at once) and checked against `expected` (the sampled ones
+// against `before` too). `blocks` counts the whole device, `blankBefore`
+// the sample's.
 std::optional<SampleVerdict> CheckWholeDevice(std::uint64_t deviceBytes, const SamplePlan& plan,
                                               const SampleDigest& before,
                                               const ExpectedContent& expected,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace blanquet {
@@ -106,14 +107,14 @@ TEST(PlanSample, NoBlocksNoSample) {
 
 // ---- Reading and checking ------------------------------------------------
 
-// A device in memory. Every read must be what an unbuffered device takes:
-// a buffer on a page, whole blocks, at most 4 MiB. A read that covers
-// `badByte` fails.
+// A device in memory, read from several threads at once. Every read must be
+// what an unbuffered device takes: a buffer on a page, whole blocks, at
+// most 4 MiB. A read that covers `badByte` fails.
 struct MemoryDevice {
   std::uint32_t blockSize = 512;
   std::vector<std::uint8_t> bytes;
   std::optional<std::uint64_t> badByte;
-  std::uint64_t bytesRead = 0;
+  std::atomic<std::uint64_t> bytesRead{0};
 
   BlockRead Reader() {
     return [this](std::uint64_t offset, void* buffer, std::size_t size, std::string* error) {
