@@ -183,18 +183,19 @@ int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic
   report.requested = request.action;
   report.verifyRequested = request.verify;
   report.started = report.ended = std::time(nullptr);
+  // Every outcome writes its report; the exit code follows the outcome.
   const auto finish = [&](const std::string& outcome) {
     report.outcome = outcome;
     report.ended = std::time(nullptr);
-    if (request.reportPath.empty())
-      return outcome == "completed" || outcome == "verified" ? kExitCompleted : kExitNotCompleted;
+    int exit = outcome == "completed" || outcome == "verified" ? kExitCompleted : kExitNotCompleted;
     std::string error;
-    if (!WriteFileAtomically(request.reportPath, PurgeReportJson(report), &error)) {
+    if (!request.reportPath.empty() &&
+        !WriteFileAtomically(request.reportPath, PurgeReportJson(report), &error)) {
       std::fprintf(io.err, "blanquet-erase: could not write the report %s: %s\n",
                    request.reportPath.c_str(), error.c_str());
-      return kExitNotCompleted;
+      exit = kExitNotCompleted;
     }
-    return outcome == "completed" || outcome == "verified" ? kExitCompleted : kExitNotCompleted;
+    return exit;
   };
   const auto refuse = [&](const std::string& why) {
     std::fprintf(io.err, "%s\n", why.c_str());
