@@ -118,11 +118,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
     } else if (a == "--list") {
       options->list = true;
     } else if (a == "--purge" || a.compare(0, 8, "--purge=") == 0) {
-      if (!SystemTakes("--purge")) {
-        std::fputs(
-            "blanquet-erase: --purge (the drive's own firmware purge) is not available on this "
-            "system in this version; nothing was written.\n",
-            io.err);
+      if (const char* why = PurgeUnavailable()) {
+        std::fprintf(io.err, "blanquet-erase: %s; nothing was written.\n", why);
         return kExitUsage;
       }
       options->purge = true;

@@ -53,6 +53,8 @@ struct PurgeRequest {
   bool verify = false;
   std::string reportPath;  // empty: no report
 };
+// Why this system has no --purge, or nullptr where it has.
+const char* PurgeUnavailable();
 // The exit code: 0 purged (and proven), 1 refused, not confirmed or failed.
 // `stop` is Ctrl-C.
 int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic<bool>& stop);

@@ -176,6 +176,8 @@ std::string SampleLine(const PurgeRecord& run) {
 
 }  // namespace
 
+const char* PurgeUnavailable() { return nullptr; }
+
 int RunPurgeCommand(const PurgeRequest& request, ConsoleIo io, const std::atomic<bool>& stop) {
   PurgeReport report;
   report.host = HostName();

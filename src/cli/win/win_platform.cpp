@@ -47,11 +47,12 @@ std::string DeviceUsage() {
          "PHYSICALDRIVE1), a drive letter (K:) or a file.\n";
 }
 
-// The parser refuses --purge here: SystemOptions does not list it.
-int RunPurgeCommand(const PurgeRequest&, ConsoleIo io, const std::atomic<bool>&) {
-  std::fputs("blanquet-erase: --purge is not available on Windows in this version.\n", io.err);
-  return 2;
+const char* PurgeUnavailable() {
+  return "--purge (the drive's own firmware purge) is not available on Windows in this version";
 }
+
+// The parser refuses --purge here (PurgeUnavailable): never called.
+int RunPurgeCommand(const PurgeRequest&, ConsoleIo, const std::atomic<bool>&) { return 2; }
 
 bool StandardOutputIsTerminal() { return ::_isatty(::_fileno(stdout)) != 0; }
 
