@@ -16,25 +16,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/posix/unique_fd.h"
 #include "purge/sample.h"
-
-namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
@@ -43,7 +26,7 @@ int main(int argc, char** argv) {
   }
   const int plans = argc > 2 ? std::atoi(argv[2]) : 1;
   const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-  Descriptor device(::open(argv[1], O_RDONLY | O_DIRECT | O_CLOEXEC));
+  blanquet::UniqueFd device(::open(argv[1], O_RDONLY | O_DIRECT | O_CLOEXEC));
   if (device.get() < 0) {
     std::fprintf(stderr, "cannot open %s: %s\n", argv[1], std::strerror(errno));
     return 1;

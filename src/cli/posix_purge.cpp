@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "base/posix/unique_fd.h"
 #include "cli/device_facts.h"
 #include "cli/platform.h"
 #include "cli/progress.h"
@@ -37,26 +38,22 @@ std::string Join(const std::vector<std::string>& items, const char* between) {
 // that nothing mounts it meanwhile.
 class SampleReader {
  public:
-  explicit SampleReader(const std::string& device) {
-    fd_ = ::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT | O_EXCL);
-    if (fd_ < 0) {
+  explicit SampleReader(const std::string& device)
+      : fd_(::open(device.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT | O_EXCL)) {
+    if (!fd_.valid()) {
       error_ = std::strerror(errno);
       return;
     }
     std::uint64_t bytes = 0;
     int logical = 0;
-    if (::ioctl(fd_, BLKGETSIZE64, &bytes) != 0 || ::ioctl(fd_, BLKSSZGET, &logical) != 0) {
+    if (::ioctl(fd_.get(), BLKGETSIZE64, &bytes) != 0 ||
+        ::ioctl(fd_.get(), BLKSSZGET, &logical) != 0) {
       error_ = std::strerror(errno);
       return;
     }
     bytes_ = bytes;
     blockSize_ = static_cast<std::uint32_t>(logical);
   }
-  ~SampleReader() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  SampleReader(const SampleReader&) = delete;
-  SampleReader& operator=(const SampleReader&) = delete;
 
   bool ok() const { return bytes_ > 0; }
   const std::string& error() const { return error_; }
@@ -64,7 +61,7 @@ class SampleReader {
   std::uint32_t blockSize() const { return blockSize_; }
 
   BlockRead Reader() const {
-    const int fd = fd_;
+    const int fd = fd_.get();
     return [fd](std::uint64_t offset, void* buffer, std::size_t size, std::string* error) {
       std::size_t done = 0;
       while (done < size) {
@@ -83,7 +80,7 @@ class SampleReader {
   }
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   std::uint64_t bytes_ = 0;
   std::uint32_t blockSize_ = 512;
   std::string error_;

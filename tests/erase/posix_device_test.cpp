@@ -11,28 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/posix/unique_fd.h"
 #include "tests/erase/device_cases.h"
 
 namespace blanquet {
-namespace {
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
 std::unique_ptr<EraseDevice> NewPlatformDevice() { return std::make_unique<PosixDevice>(); }
 
 std::string TempPath(const char* leaf) {
@@ -48,8 +30,8 @@ bool MakeSparseFile(const std::string& path, std::uint64_t bytes) {
 std::vector<unsigned char> ReadAt(const std::string& path, std::uint64_t offset,
                                   std::size_t bytes) {
   std::vector<unsigned char> data(bytes);
-  const Descriptor file(::open(path.c_str(), O_RDONLY));
-  const ssize_t read = ::pread(file.Get(), data.data(), bytes, static_cast<off_t>(offset));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY));
+  const ssize_t read = ::pread(file.get(), data.data(), bytes, static_cast<off_t>(offset));
   data.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
   return data;
 }
@@ -58,10 +40,10 @@ namespace {
 
 // Writes one byte at `offset` through a descriptor of its own, and flushes it.
 void ChangeByte(const std::string& path, std::uint64_t offset, unsigned char byte) {
-  const Descriptor file(::open(path.c_str(), O_WRONLY));
-  ASSERT_GE(file.Get(), 0);
-  EXPECT_EQ(::pwrite(file.Get(), &byte, 1, static_cast<off_t>(offset)), 1);
-  ::fsync(file.Get());
+  const UniqueFd file(::open(path.c_str(), O_WRONLY));
+  ASSERT_GE(file.get(), 0);
+  EXPECT_EQ(::pwrite(file.get(), &byte, 1, static_cast<off_t>(offset)), 1);
+  ::fsync(file.get());
 }
 
 // A loop device of our own over a file, detached at the end; skipped with

@@ -14,25 +14,11 @@
 #include <cstring>
 #include <random>
 
+#include "base/posix/unique_fd.h"
 #include "purge/linux/nvme_reach.h"
 
 namespace blanquet {
 namespace {
-
-// An open file descriptor, closed once.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -231,7 +217,7 @@ class NvmeDrive : public PurgeDrive {
   }
 
   std::string path_;
-  Fd fd_;
+  UniqueFd fd_;
   PurgeCapabilities caps_;
   nvme_id_ctrl ctrl_{};
   nvme_id_ns ns_{};
@@ -535,7 +521,7 @@ class ScsiAtaDrive : public PurgeDrive {
   }
 
   std::string path_;
-  Fd fd_;
+  UniqueFd fd_;
   PurgeCapabilities caps_;
   std::string password_;
   std::string lastAnswer_;
