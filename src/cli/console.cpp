@@ -126,11 +126,9 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, ConsoleI
       if (a.size() > 8) {
         options->purgeAction = ParsePurgeAction(a.substr(8));
         if (!options->purgeAction) {
-          std::string names;
-          for (PurgeAction action : PurgeOrder()) {
-            names += std::string(names.empty() ? "" : ", ") + PurgeActionName(action);
-          }
-          return UsageError("no purge action \"" + a.substr(8) + "\"; use one of " + names, io);
+          return UsageError("no purge action \"" + a.substr(8) + "\"; use one of " +
+                                PurgeActionNames(PurgeOrder()),
+                            io);
         }
       }
     } else if (a == "--json" && SystemTakes("--json")) {

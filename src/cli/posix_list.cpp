@@ -112,10 +112,7 @@ std::string PurgeListing(const BlockTable& table) {
     } else if (offered.empty()) {
       text += "offers none";
     } else {
-      text += "offers";
-      for (std::size_t i = 0; i < offered.size(); ++i) {
-        text += std::string(i ? ", " : " ") + PurgeActionName(offered[i]);
-      }
+      text += "offers " + PurgeActionNames(offered);
     }
     text += "\n";
     if (!caps.notAsked.empty()) continue;  // the reason said it all

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "base/join.h"
 #include "base/posix/unique_fd.h"
 #include "cli/device_facts.h"
 #include "cli/platform.h"
@@ -27,12 +28,6 @@ constexpr int kExitCompleted = 0;
 constexpr int kExitNotCompleted = 1;
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
-std::string Join(const std::vector<std::string>& items, const char* between) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : between) + item;
-  return text;
-}
 
 // The device opened for the sample's reads: unbuffered, and exclusive so
 // that nothing mounts it meanwhile.

@@ -1,5 +1,7 @@
 #include "purge/actions.h"
 
+#include "base/join.h"
+
 namespace blanquet {
 namespace {
 
@@ -49,5 +51,11 @@ std::optional<PurgeAction> ParsePurgeAction(const std::string& name) {
 }
 
 std::string PurgeActionTitle(PurgeAction action) { return Info(action).title; }
+
+std::string PurgeActionNames(const std::vector<PurgeAction>& actions) {
+  std::vector<std::string> names;
+  for (PurgeAction action : actions) names.push_back(PurgeActionName(action));
+  return Join(names, ", ");
+}
 
 }  // namespace blanquet

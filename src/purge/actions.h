@@ -31,6 +31,8 @@ const std::vector<PurgeAction>& PurgeOrder();
 // "format-erase", "security-erase-enhanced", "security-erase".
 const char* PurgeActionName(PurgeAction action);
 std::optional<PurgeAction> ParsePurgeAction(const std::string& name);
+// The actions' names, ", " between them ("format-erase, format-crypto").
+std::string PurgeActionNames(const std::vector<PurgeAction>& actions);
 
 // One line for people: "NVMe Format NVM with cryptographic erase", ...
 std::string PurgeActionTitle(PurgeAction action);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/join.h"
+
 namespace blanquet {
 namespace {
 
@@ -259,15 +261,6 @@ void ScsiNotes(const PurgeCapabilities& caps, std::vector<std::string>* notes) {
   }
 }
 
-std::string Join(const std::vector<std::string>& parts, const char* separator) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (!out.empty()) out += separator;
-    out += part;
-  }
-  return out;
-}
-
 // "it offers a, b" or why it offers nothing.
 std::string OffersNothing(const PurgeCapabilities& caps) {
   if (!caps.notAsked.empty()) {
@@ -339,9 +332,7 @@ PurgeChoice ChoosePurge(const PurgeCapabilities& caps, std::optional<PurgeAction
     if (offered.empty()) {
       choice.refusal += OffersNothing(caps);
     } else {
-      std::vector<std::string> names;
-      for (PurgeAction action : offered) names.push_back(PurgeActionName(action));
-      choice.refusal += "it offers " + Join(names, ", ");
+      choice.refusal += "it offers " + PurgeActionNames(offered);
       const std::vector<std::string> blockers = Blockers(caps);
       if (!blockers.empty()) choice.refusal += " (" + Join(blockers, "; ") + ")";
     }
