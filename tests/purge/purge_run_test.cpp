@@ -180,29 +180,24 @@ TEST(PurgeRun, CtrlCBeforeTheCommandStopsAndAfterItWaitsForTheDrive) {
     EXPECT_EQ(drive.started, 0);
     EXPECT_FALSE(record.commandSent);
   }
-  {
+  // Ctrl-C comes once the command is on its way: the wait answers it once
+  // and goes on, whether the drive is polled or holds the command until it
+  // is done (a Format).
+  const struct {
+    const char* what;
+    int polls;
+    std::chrono::milliseconds holds;
+    double pollSeconds;
+  } afterSending[] = {
+      {"polled", 5, std::chrono::milliseconds(0), 1.0},
+      {"held", 0, std::chrono::milliseconds(100), 0.005},
+  };
+  for (const auto& c : afterSending) {
+    SCOPED_TRACE(c.what);
     MemoryDevice device;
     FakeDrive drive;
-    drive.polls = 5;
-    drive.effect = [&] { std::fill(device.bytes.begin(), device.bytes.end(), 0); };
-    // Ctrl-C comes once the command is on its way.
-    struct LateStop : Watcher {
-      FakeDrive* drive;
-      bool StopRequested() override { return drive->started > 0; }
-    } late;
-    late.drive = &drive;
-    const PurgeRecord record = RunPurge(drive, device.Reader(), Options(), late, NoSleep);
-    EXPECT_EQ(record.outcome, PurgeRecord::Outcome::Completed) << record.failure;
-    EXPECT_EQ(drive.polled, 5);
-    EXPECT_EQ(late.cannotStop, 1);
-    EXPECT_GE(late.waits, 5);
-  }
-  {
-    // A command that holds the drive until it is done: the wait shows and
-    // answers Ctrl-C meanwhile, once.
-    MemoryDevice device;
-    FakeDrive drive;
-    drive.holds = std::chrono::milliseconds(100);
+    drive.polls = c.polls;
+    drive.holds = c.holds;
     drive.effect = [&] { std::fill(device.bytes.begin(), device.bytes.end(), 0); };
     struct LateStop : Watcher {
       FakeDrive* drive;
@@ -210,9 +205,10 @@ TEST(PurgeRun, CtrlCBeforeTheCommandStopsAndAfterItWaitsForTheDrive) {
     } late;
     late.drive = &drive;
     PurgeRunOptions options = Options();
-    options.pollSeconds = 0.005;
+    options.pollSeconds = c.pollSeconds;
     const PurgeRecord record = RunPurge(drive, device.Reader(), options, late, NoSleep);
     EXPECT_EQ(record.outcome, PurgeRecord::Outcome::Completed) << record.failure;
+    EXPECT_EQ(drive.polled, c.polls);
     EXPECT_EQ(late.cannotStop, 1);
     EXPECT_GE(late.waits, 5);
   }
